@@ -1,0 +1,22 @@
+#include "platform/platform.h"
+
+#include "platform/text_file.h"
+
+Platform::Platform() : frame_(kWindowWidth, kWindowHeight) {}
+
+void Platform::EndProgram(int exitCode) { throw ProgramEnded{exitCode}; }
+
+ImageLoad Platform::LoadMaskedImage(const std::string& path, int /*flags*/) {
+  // Every picture of the program is loaded masked and unsmoothed; the flags
+  // ask for nothing else.
+  ImageLoad load = LoadPngFile(NativePath(path));
+  if (load.Loaded() && autoCentre_) CentreImageHandle(load.image);
+  return load;
+}
+
+Image Platform::CreateGrabImage(int width, int height, int /*frames*/, int flags) {
+  Image image = MakeBlankImage(width, height);
+  image.masked = (flags & 1) != 0;
+  if (autoCentre_) CentreImageHandle(image);
+  return image;
+}
