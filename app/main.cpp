@@ -1,10 +1,12 @@
+#include "app/chit_board.h"
 #include "platform/sdl_platform.h"
 
 int main() {
-  SdlPlatform platform;
-  if (!platform.OpenWindow(kWindowWidth, kWindowHeight, 0, 60, 0)) {
-    platform.ShowStartupProblem("Cannot open the window: " + platform.Problem());
-    return 1;
+  try {
+    SdlPlatform platform;
+    BoardState board;
+    RunChitBoard(platform, board);
+  } catch (const ProgramEnded& end) {
+    return end.exitCode;
   }
-  return 0;
 }

@@ -1,0 +1,108 @@
+#include "app/startup.h"
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "app/game_folder.h"
+#include "board/random_angles.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr int kSnapshotSize = 400;
+constexpr int kMaskedFlag = 1;
+constexpr int kMaskedGrabFlags = 9;  // masked, and writable by grabs
+
+class StartupProblems {
+ public:
+  void Add(const std::string& path, const std::string& problem) {
+    lines_.push_back(DisplayName(path) + ": " + problem);
+  }
+  void AddWindow(const std::string& reason) {
+    lines_.push_back("the window cannot be opened: " + reason);
+  }
+  bool Any() const { return !lines_.empty(); }
+  std::string Message() const {
+    std::string message = "Chit Board cannot start:";
+    for (const std::string& line : lines_) message += "\n  " + line;
+    return message;
+  }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+Image LoadPicture(Platform& platform, const char* path, StartupProblems& problems) {
+  ImageLoad load = platform.LoadMaskedImage(path, kMaskedFlag);
+  if (!load.Loaded()) problems.Add(path, load.problem);
+  return std::move(load.image);
+}
+
+// Text files are read leniently (a short file gives empty lines), but one
+// that cannot be opened at all means the folder is incomplete.
+void CheckReadable(const char* path, StartupProblems& problems) {
+  if (OpenTextFile(path)) return;
+  struct stat info {};
+  const bool exists = stat(NativePath(path).c_str(), &info) == 0;
+  problems.Add(path, exists ? "cannot be read" : "file not found");
+}
+
+}  // namespace
+
+void PrepareChitBoard(Platform& platform, BoardState& board) {
+  StartupProblems problems;
+  if (!platform.OpenWindow(kWindowWidth, kWindowHeight, 0, 60, 0)) {
+    problems.AddWindow(platform.Problem());
+  }
+  platform.SetAutoCentre(0);
+
+  board.backgroundImage = LoadPicture(platform, game_folder::kBackground, problems);
+  for (int i = 0; i < kChitCount; ++i) {
+    board.chits[i].normalImage = LoadPicture(platform, game_folder::kNormalChits[i], problems);
+  }
+  // The button picture is held but never drawn, so a missing one is no problem.
+  board.buttonImage = platform.LoadMaskedImage(game_folder::kButton, kMaskedFlag).image;
+  for (int i = 0; i < kChitCount; ++i) {
+    board.chits[i].flippedImage = LoadPicture(platform, game_folder::kFlippedChits[i], problems);
+  }
+  for (int i = 0; i < 4; ++i) {
+    board.rollAnimImages[i] = LoadPicture(platform, game_folder::kRollAnimations[i], problems);
+  }
+  board.diceBackdropImage = LoadPicture(platform, game_folder::kDiceBackdrop, problems);
+
+  board.snapshotImage = platform.CreateGrabImage(kSnapshotSize, kSnapshotSize, 1, kMaskedGrabFlags);
+  for (Chit& chit : board.chits) CentreImageHandle(chit.normalImage);
+  for (Chit& chit : board.chits) CentreImageHandle(chit.flippedImage);
+
+  CheckReadable(game_folder::kNotes, problems);
+  if (std::optional<TextStream> notes = OpenTextFile(game_folder::kNotes)) {
+    for (std::u16string& line : board.noteLines) line = ReadTextLine(*notes);
+    CloseTextFile(*notes);
+  }
+
+  CheckReadable(game_folder::kValues, problems);
+  const std::array<std::int32_t, 4> normal = ReadChitValues(game_folder::kValues);
+  for (int i = 0; i < kChitCount; ++i) board.centreDice[i] = normal[i];
+  for (int i = 0; i < kChitCount; ++i) board.chits[i].normalValue = normal[i];
+  for (int i = 0; i < kChitCount; ++i) board.chits[i].currentValue = normal[i];
+
+  CheckReadable(game_folder::kFlippedValues, problems);
+  const std::array<std::int32_t, 4> flipped = ReadChitValues(game_folder::kFlippedValues);
+  for (int i = 0; i < kChitCount; ++i) board.chits[i].flippedValue = flipped[i];
+
+  if (problems.Any()) {
+    platform.ShowStartupProblem(problems.Message());
+    platform.EndProgram(1);
+  }
+}
+
+void StartChitBoard(Platform& platform, BoardState& board) {
+  platform.Rng().SeedRandom(board.startCounter);
+  platform.FlushMouseButtons();
+  platform.Frame().ClearFrame();
+  const std::array<std::int32_t, 4> angles = PickRandomAngles(platform.Rng());
+  for (int i = 0; i < kChitCount; ++i) board.chits[i].targetAngle = angles[i];
+  for (int i = 0; i < kChitCount; ++i) board.chits[i].displayAngle = angles[i];
+}

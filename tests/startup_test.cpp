@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "test_game.h"
+
+namespace {
+
+TEST(Startup, LoadsTheGameFolderIntoTheBoard) {
+  TestGameFolder folder({}, "1\n2\n3\n4\n", "5\n6\n0\n9\n", "first\nsecond\n");
+  BoardRun run(folder);
+  run.platform.HitKey(0, kEscapeKey);
+  EXPECT_EQ(run.Run(10), 0);
+  const BoardState& board = run.board;
+  EXPECT_EQ(board.centreDice, (std::array<std::int32_t, 4>{1, 2, 3, 4}));
+  for (int i = 0; i < 4; ++i) {
+    const Chit& chit = board.chits[i];
+    EXPECT_EQ(chit.normalValue, i + 1);
+    EXPECT_EQ(chit.currentValue, i + 1);
+    EXPECT_EQ(chit.side, ChitSide::Normal);
+    EXPECT_EQ(chit.normalImage.width, 200);
+    EXPECT_DOUBLE_EQ(chit.normalImage.handleX, 100.0);
+    EXPECT_DOUBLE_EQ(chit.flippedImage.handleY, 100.0);
+  }
+  EXPECT_EQ(board.chits[2].flippedValue, 0);
+  EXPECT_EQ(board.chits[3].flippedValue, 9);
+  EXPECT_EQ(board.noteLines, (std::array<std::u16string, 4>{u"first", u"second", u"", u""}));
+  EXPECT_EQ(board.backgroundImage.width, 900);
+  EXPECT_DOUBLE_EQ(board.backgroundImage.handleX, 0.0);
+  EXPECT_DOUBLE_EQ(board.rollAnimImages[0].handleX, 0.0);
+  EXPECT_EQ(board.buttonImage.width, 120);
+  ASSERT_EQ(board.snapshotImage.width, 400);
+  EXPECT_DOUBLE_EQ(board.snapshotImage.handleX, 0.0);
+  for (Pixel p : board.snapshotImage.pixels) ASSERT_EQ(PixelAlpha(p), 0);
+  EXPECT_TRUE(AllChitsAtRest(board));
+}
+
+TEST(Startup, OddSizedChitGetsItsHandleOnAHalfPixel) {
+  TestGameFolder folder;
+  Image odd = MakeBlankImage(201, 51);
+  for (Pixel& p : odd.pixels) p = PackPixel(9, 9, 9);
+  ASSERT_TRUE(SavePngFile(folder.GameFile("chit2.PNG"), odd));
+  BoardRun run(folder);
+  run.platform.HitKey(0, kEscapeKey);
+  EXPECT_EQ(run.Run(10), 0);
+  EXPECT_DOUBLE_EQ(run.board.chits[1].normalImage.handleX, 100.5);
+  EXPECT_DOUBLE_EQ(run.board.chits[1].normalImage.handleY, 25.5);
+}
+
+class MissingFile : public testing::TestWithParam<std::string> {};
+
+// Every file but the never-drawn button picture is needed: start-up stops
+// before the start screen, names the file, and ends with status 1.
+TEST_P(MissingFile, StopsBeforeTheStartScreenNamingTheFile) {
+  TestGameFolder folder({GetParam()});
+  BoardRun run(folder);
+  EXPECT_EQ(run.Run(10, false), 1);
+  EXPECT_EQ(run.platform.PresentedFrames(), 0);
+  ASSERT_EQ(run.platform.StartupProblems().size(), 1u);
+  const std::string& message = run.platform.StartupProblems()[0];
+  EXPECT_NE(message.find("game/" + GetParam() + ": file not found"), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryNeededFile, MissingFile,
+    testing::Values("screen.PNG", "chit1.PNG", "chit2.PNG", "chit3.PNG", "chit4.PNG",
+                    "flippedchit1.PNG", "flippedchit2.PNG", "flippedchit3.PNG",
+                    "flippedchit4.PNG", "anim1.PNG", "anim2.PNG", "anim3.PNG", "anim4.PNG",
+                    "blancdice.PNG", "notes.txt", "values.txt", "flippedvalues.txt"),
+    [](const testing::TestParamInfo<std::string>& info) {
+      std::string name = info.param;
+      for (char& c : name) {
+        if (c == '.') c = '_';
+      }
+      return name;
+    });
+
+TEST(Startup, ListsEveryProblemAtOnce) {
+  TestGameFolder folder({"chit3.PNG", "values.txt"});
+  std::filesystem::remove(folder.GameFile("notes.txt"));
+  std::filesystem::create_directory(folder.GameFile("notes.txt"));
+  {
+    std::FILE* broken = std::fopen(folder.GameFile("anim2.PNG").c_str(), "wb");
+    std::fputs("not a picture", broken);
+    std::fclose(broken);
+  }
+  BoardRun run(folder);
+  run.platform.FailWindow("no display");
+  EXPECT_EQ(run.Run(10, false), 1);
+  ASSERT_EQ(run.platform.StartupProblems().size(), 1u);
+  const std::string& message = run.platform.StartupProblems()[0];
+  for (const char* expected :
+       {"the window cannot be opened: no display", "game/chit3.PNG: file not found",
+        "game/anim2.PNG: not a valid PNG picture", "game/notes.txt: cannot be read",
+        "game/values.txt: file not found"}) {
+    EXPECT_NE(message.find(expected), std::string::npos) << expected << " in:\n" << message;
+  }
+  EXPECT_EQ(message.find("flippedvalues"), std::string::npos) << message;
+}
+
+TEST(Startup, MissingButtonPictureIsIgnored) {
+  TestGameFolder folder({"button.PNG"});
+  BoardRun run(folder);
+  run.platform.HitKey(0, kEscapeKey);
+  EXPECT_EQ(run.Run(10), 0);
+  EXPECT_TRUE(run.platform.StartupProblems().empty());
+  EXPECT_TRUE(run.board.buttonImage.IsEmpty());
+}
+
+TEST(Exit, EscapeDuringTheStartScreenEndsTheProgramBeforeTheFirstBoardFrame) {
+  TestGameFolder folder;
+  BoardRun run(folder);
+  run.platform.HitKey(2, kEscapeKey);
+  run.platform.HitKey(6, kEnterKey);
+  EXPECT_EQ(run.Run(100, false), 0);
+  EXPECT_EQ(run.platform.PresentedFrames(), 6) << "start-screen frames only";
+  EXPECT_EQ(run.board.startCounter, 8);
+}
+
+TEST(Exit, CloseRequestDuringTheStartScreenEndsAtTheHeadOfTheFirstFrame) {
+  TestGameFolder folder;
+  BoardRun run(folder);
+  run.platform.RequestClose(1);
+  run.platform.PressButton(4, kLeftButton, 100, 100, 3);
+  EXPECT_EQ(run.Run(100, false), 0);
+  EXPECT_EQ(run.platform.PresentedFrames(), 4);
+  EXPECT_EQ(run.board.startCounter, 5);
+}
+
+TEST(Exit, EscapeOrCloseDuringTheBoardEndWithStatusZero) {
+  TestGameFolder folder;
+  {
+    BoardRun run(folder);
+    run.platform.HitKey(5, kEscapeKey);
+    EXPECT_EQ(run.Run(100), 0);
+    EXPECT_EQ(run.platform.PresentedFrames(), 5) << "ends at the Escape test after frame 5";
+  }
+  {
+    BoardRun run(folder);
+    run.platform.RequestClose(5);
+    EXPECT_EQ(run.Run(100), 0);
+    EXPECT_EQ(run.platform.PresentedFrames(), 5) << "ends at the head of the next frame";
+  }
+}
+
+}  // namespace
