@@ -1,0 +1,24 @@
+#pragma once
+
+#include "board/board_state.h"
+#include "platform/platform.h"
+
+constexpr std::int32_t kRollAnimationFrames = 30;
+constexpr std::int32_t kRollHighlightEnd = 25;  // the roll button flashes while below
+
+// Counts the roll animation down; marks the roll due in its last frame.
+void CountDownRoll(BoardState& board);
+
+// The roll button, read only while no roll is due; a click with every chit
+// at rest starts a roll, any other click is used up without a word.
+void ReadRollButton(Platform& platform, BoardState& board);
+
+// Keeps the chit area of the frame being drawn as the last positions, tells
+// the log, and starts the animation.
+void StartRoll(Canvas& frame, BoardState& board);
+
+// After the animation's last frame is shown: rolls four dice and gives every
+// chit a quarter turn for each die that shows its current value.
+void ApplyRoll(Random& random, BoardState& board);
+
+void AdvanceRollHighlight(BoardState& board);
