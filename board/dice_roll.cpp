@@ -37,6 +37,10 @@ void ApplyRoll(Random& random, BoardState& board) {
   board.rollPending = 0;
   board.rollHighlight = 1;
   for (std::int32_t& die : board.centreDice) die = random.RandomInt(1, 6);
+  TurnMatchingChits(board);
+}
+
+void TurnMatchingChits(BoardState& board) {
   // Normal-side chits are compared first, then flipped ones, each chit with
   // die i + k for k = 0..3; every chit meets every die once whatever the order.
   for (ChitSide side : {ChitSide::Normal, ChitSide::Flipped}) {

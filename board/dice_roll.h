@@ -21,4 +21,7 @@ void StartRoll(Canvas& frame, BoardState& board);
 // chit a quarter turn for each die that shows its current value.
 void ApplyRoll(Random& random, BoardState& board);
 
+// A quarter turn of a chit's target for each die equal to its current value.
+void TurnMatchingChits(BoardState& board);
+
 void AdvanceRollHighlight(BoardState& board);

@@ -47,6 +47,8 @@ void HeadlessPlatform::ProcessEvents() {
   // Events are due in script order once their frame has come; a later event
   // scripted for an earlier frame waits for the ones before it.
   while (nextEvent_ < events_.size() && events_[nextEvent_].beforeFrame <= presented_) {
+    // One mouse: a scripted press begins only once the previous one is released.
+    if (events_[nextEvent_].kind == Event::Kind::Press && (left_.down || right_.down)) break;
     const Event& e = events_[nextEvent_++];
     switch (e.kind) {
       case Event::Kind::Press: {

@@ -25,7 +25,8 @@ class HeadlessPlatform : public Platform {
   // Button b goes down at (x, y). It reads as held for holdPolls queries of
   // IsMouseButtonDown(b), then as released, the cursor moving at the release
   // to (releaseX, releaseY) (by default where it was). holdPolls 0: pressed
-  // and released in one batch of events, so never seen.
+  // and released in one batch of events, so never seen. A press waits for
+  // the release of the one before it, so several can follow in one frame.
   void PressButton(int beforeFrame, int button, int x, int y, int holdPolls = 1);
   void PressButton(int beforeFrame, int button, int x, int y, int holdPolls, int releaseX,
                    int releaseY);

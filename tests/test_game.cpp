@@ -1,6 +1,7 @@
 #include "test_game.h"
 
 #include "app/chit_board.h"
+#include "app/startup.h"
 #include "platform/png_file.h"
 
 namespace {
@@ -69,5 +70,25 @@ int BoardRun::Run(int frames, bool hitEnterAtStart) {
     return end.exitCode;
   } catch (const ScriptExhausted&) {
     return -1;
+  }
+}
+
+FrameRun::FrameRun(const TestGameFolder& folder) {
+  ScopedCurrentDir inFolder(folder.Root());
+  PrepareChitBoard(platform, board);
+  platform.Rng().SeedRandom(board.startCounter);
+  platform.Frame().ClearFrame();
+}
+
+void FrameRun::ClickIn(int frame, int button, int x, int y) {
+  // Held long enough for every area read before the one under the cursor.
+  platform.PressButton(frame - 1, button, x, y, 100);
+}
+
+void FrameRun::RunUntil(int frames, const std::function<void(int)>& each) {
+  while (framesRun_ < frames) {
+    RunFrame(platform, board);
+    ++framesRun_;
+    if (each) each(framesRun_);
   }
 }

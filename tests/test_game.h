@@ -51,3 +51,31 @@ class BoardRun {
  private:
   const TestGameFolder& folder_;
 };
+
+// The frame loop alone, on a board loaded from a test game folder with every
+// chit at rest at 0 degrees. Frame k (from 1) is the k-th RunFrame; input
+// for it is scripted "before frame k - 1" presents.
+class FrameRun {
+ public:
+  explicit FrameRun(const TestGameFolder& folder);
+
+  HeadlessPlatform platform;
+  BoardState board;
+
+  // A press at (x, y) seen in frame k by the first area under it, and
+  // released while that area waits.
+  void ClickIn(int frame, int button, int x, int y);
+  // Runs frames until `frames` frames have run in all, calling `each` after
+  // every frame with its number.
+  void RunUntil(int frames, const std::function<void(int)>& each = nullptr);
+  int FramesRun() const { return framesRun_; }
+
+ private:
+  int framesRun_ = 0;
+};
+
+// Centre points of chits 1..4's cells and of the three buttons, for clicks.
+constexpr int kChitPoint[4][2] = {{100, 100}, {300, 100}, {100, 300}, {300, 300}};
+constexpr int kRollPoint[2] = {640, 40};
+constexpr int kHelpPoint[2] = {640, 100};
+constexpr int kRandomisePoint[2] = {640, 160};
