@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/png_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A worktree or clone that does not sit beside the shared folder can name
+// the test set in the environment.
+fs::path SuiteDir() {
+  const char* override = std::getenv("PNGSUITE_DIR");
+  return override != nullptr && *override != '\0' ? fs::path(override) : fs::path(PNGSUITE_DIR);
+}
+const fs::path kSuiteDir = SuiteDir();
+constexpr const char kInvalid[] = "not a valid PNG picture (";
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// The suite's json files are one flat array of non-negative integers.
+bool ReadIntegerArray(const fs::path& path, std::vector<int>& values) {
+  const std::string text = ReadBytes(path);
+  std::size_t i = text.find('[');
+  if (i == std::string::npos) return false;
+  bool expectValue = true;
+  for (++i; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
+    if (c == ']') return true;
+    if (c == ',' && !expectValue) {
+      expectValue = true;
+    } else if (c >= '0' && c <= '9' && expectValue) {
+      int value = 0;
+      for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+      --i;
+      values.push_back(value);
+      expectValue = false;
+    } else {
+      return false;
+    }
+  }
+  return false;
+}
+
+std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
+  auto byte = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + k])); };
+  return (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
+}
+
+std::string BigEndianBytes(std::uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
+}
+
+// What a file declares about itself, read from its chunks without libpng, so
+// that the masking expected of it does not come from the code under test.
+struct PngHeader {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  int bitDepth = 0;
+  int colourType = 0;
+  bool hasTrns = false;
+};
+
+bool ReadPngHeader(const std::string& bytes, PngHeader& header) {
+  std::size_t at = 8;
+  bool sawHeader = false;
+  while (at + 12 <= bytes.size()) {
+    const std::uint32_t length = BigEndian32(bytes, at);
+    const std::string type = bytes.substr(at + 4, 4);
+    if (type == "IHDR" && length == 13 && at + 8 + 13 <= bytes.size()) {
+      header.width = BigEndian32(bytes, at + 8);
+      header.height = BigEndian32(bytes, at + 12);
+      header.bitDepth = static_cast<unsigned char>(bytes[at + 16]);
+      header.colourType = static_cast<unsigned char>(bytes[at + 17]);
+      sawHeader = true;
+    }
+    if (type == "tRNS") header.hasTrns = true;
+    if (type == "IEND") break;
+    at += 12 + static_cast<std::size_t>(length);
+  }
+  return sawHeader;
+}
+
+std::string Chunk(const std::string& type, const std::string& data) {
+  const std::string body = type + data;
+  const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+  return BigEndianBytes(static_cast<std::uint32_t>(data.size())) + body +
+         BigEndianBytes(static_cast<std::uint32_t>(crc));
+}
+
+const std::string kSignature = "\x89PNG\r\n\x1a\n";
+
+std::string HeaderChunk(std::uint32_t width, std::uint32_t height, int bitDepth, int colourType) {
+  return Chunk("IHDR", BigEndianBytes(width) + BigEndianBytes(height) + static_cast<char>(bitDepth) +
+                           static_cast<char>(colourType) + std::string(3, '\0'));
+}
+
+// An 8-bit PNG of any colour type built by hand; `rows` holds the pixel
+// bytes of each row without the filter byte.
+std::string RawPng(std::uint32_t width, int colourType, const std::vector<std::string>& rows,
+                   const std::string& extraChunks = "") {
+  std::string filtered;
+  for (const std::string& row : rows) filtered += '\0' + row;
+  uLongf size = compressBound(static_cast<uLong>(filtered.size()));
+  std::string deflated(size, '\0');
+  compress(reinterpret_cast<Bytef*>(&deflated[0]), &size, reinterpret_cast<const Bytef*>(filtered.data()),
+           static_cast<uLong>(filtered.size()));
+  deflated.resize(size);
+  return kSignature + HeaderChunk(width, static_cast<std::uint32_t>(rows.size()), 8, colourType) + extraChunks +
+         Chunk("IDAT", deflated) + Chunk("IEND", "");
+}
+
+// Stems of the suite's files, valid ones or the corrupt "x" ones; a single
+// empty name when the folder is missing, so that the case can say so.
+std::vector<std::string> SuiteFiles(bool corrupt) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(kSuiteDir / "png", error)) {
+    const std::string stem = entry.path().stem().string();
+    if (entry.path().extension() == ".png" && (stem[0] == 'x') == corrupt) names.push_back(stem);
+  }
+  std::sort(names.begin(), names.end());
+  if (names.empty()) names.push_back("");
+  return names;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
+  return info.param.empty() ? "SuiteFolderMissing" : info.param;
+}
+
+class PngSuiteValid : public ::testing::TestWithParam<std::string> {};
+class PngSuiteCorrupt : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PngSuiteValid, DecodesToTheReferencePixelsMasked) {
+  if (GetParam().empty()) GTEST_SKIP() << "PngSuite folder not found: " << kSuiteDir / "png";
+  const fs::path file = kSuiteDir / "png" / (GetParam() + ".png");
+  PngHeader header;
+  ASSERT_TRUE(ReadPngHeader(ReadBytes(file), header));
+
+  // 16-bit files are compared with their 8-bit copy where there is one,
+  // else with their 16-bit values brought to 8 bits; either way rounding
+  // may differ by one.
+  const bool sixteen = header.bitDepth == 16;
+  const fs::path to8 = kSuiteDir / "json" / (GetParam() + "_to8.json");
+  const bool scaleExpected = sixteen && !fs::exists(to8);
+  std::vector<int> expected;
+  ASSERT_TRUE(ReadIntegerArray(fs::exists(to8) ? to8 : kSuiteDir / "json" / (GetParam() + ".json"), expected));
+  const int tolerance = sixteen ? 1 : 0;
+  const bool keyedOnBlack = (header.colourType & 4) == 0 && !header.hasTrns;
+
+  const ImageLoad load = LoadPngFile(file.string());
+  ASSERT_TRUE(load.Loaded()) << load.problem;
+  const Image& image = load.image;
+  ASSERT_EQ(image.width, static_cast<int>(header.width));
+  ASSERT_EQ(image.height, static_cast<int>(header.height));
+  EXPECT_EQ(image.handleX, 0.0);
+  EXPECT_EQ(image.handleY, 0.0);
+  EXPECT_TRUE(image.masked);
+  ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * image.height);
+  ASSERT_EQ(expected.size(), image.pixels.size() * 4);
+
+  int mismatches = 0;
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+    int want[4];
+    for (int c = 0; c < 4; ++c) {
+      const int v = expected[i * 4 + c];
+      want[c] = scaleExpected ? (v + 128) / 257 : v;
+    }
+    if (keyedOnBlack) want[3] = (want[0] | want[1] | want[2]) == 0 ? 0 : 255;
+    const Pixel p = image.pixels[i];
+    const int got[4] = {PixelRed(p), PixelGreen(p), PixelBlue(p), PixelAlpha(p)};
+    bool same = std::abs(got[3] - want[3]) <= tolerance;
+    // The colour of an invisible pixel is nobody's business.
+    for (int c = 0; c < 3 && want[3] != 0; ++c) same = same && std::abs(got[c] - want[c]) <= tolerance;
+    if (!same && ++mismatches <= 3) {
+      ADD_FAILURE() << "pixel (" << i % image.width << "," << i / image.width << "): want " << want[0] << ","
+                    << want[1] << "," << want[2] << "," << want[3] << " got " << got[0] << "," << got[1] << ","
+                    << got[2] << "," << got[3];
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST_P(PngSuiteCorrupt, IsRefusedWithAProblem) {
+  if (GetParam().empty()) GTEST_SKIP() << "PngSuite folder not found: " << kSuiteDir / "png";
+  const ImageLoad load = LoadPngFile((kSuiteDir / "png" / (GetParam() + ".png")).string());
+  EXPECT_FALSE(load.Loaded());
+  EXPECT_TRUE(StartsWith(load.problem, kInvalid)) << load.problem;
+  EXPECT_TRUE(load.image.IsEmpty());
+  EXPECT_TRUE(load.image.pixels.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PngSuite, PngSuiteValid, ::testing::ValuesIn(SuiteFiles(false)), CaseName);
+INSTANTIATE_TEST_SUITE_P(PngSuite, PngSuiteCorrupt, ::testing::ValuesIn(SuiteFiles(true)), CaseName);
+
+class PngFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(::testing::TempDir()) / (std::string("png_file_test_") + test->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+
+  fs::path dir_;
+};
+
+TEST_F(PngFixture, OnlyPicturesWithoutTransparencyAreKeyedOnExactBlack) {
+  const std::string black("\0\0\0", 3), nearBlack("\0\0\1", 3), white("\xff\xff\xff", 3);
+  const std::vector<std::string> rows = {black + nearBlack + white};
+
+  WriteBytes(PathOf("rgb.png"), RawPng(3, 2, rows));
+  const ImageLoad plain = LoadPngFile(PathOf("rgb.png"));
+  ASSERT_TRUE(plain.Loaded()) << plain.problem;
+  EXPECT_EQ(plain.image.pixels, (std::vector<Pixel>{kTransparent, PackPixel(0, 0, 1), PackPixel(255, 255, 255)}));
+
+  // With a tRNS chunk the file's own transparency (here: white) rules, and black is drawn.
+  const std::string whiteIsClear = Chunk("tRNS", std::string("\0\xff\0\xff\0\xff", 6));
+  WriteBytes(PathOf("trns.png"), RawPng(3, 2, rows, whiteIsClear));
+  const ImageLoad keyed = LoadPngFile(PathOf("trns.png"));
+  ASSERT_TRUE(keyed.Loaded()) << keyed.problem;
+  ASSERT_EQ(keyed.image.pixels.size(), 3u);
+  EXPECT_EQ(keyed.image.pixels[0], PackPixel(0, 0, 0, 255));
+  EXPECT_EQ(keyed.image.pixels[1], PackPixel(0, 0, 1, 255));
+  EXPECT_EQ(PixelAlpha(keyed.image.pixels[2]), 0);
+}
+
+TEST_F(PngFixture, SavedRgbaComesBackExactlyAndTheSameBytesEveryTime) {
+  Image image = MakeBlankImage(3, 2);
+  image.pixels = {PackPixel(0, 0, 0, 255),  PackPixel(0, 0, 0, 0),       PackPixel(10, 20, 30, 128),
+                  PackPixel(255, 0, 0, 1),  PackPixel(0, 255, 0, 254),   PackPixel(1, 2, 3, 0)};
+  ASSERT_TRUE(SavePngFile(PathOf("a.png"), image));
+  ASSERT_TRUE(SavePngFile(PathOf("b.png"), image));
+
+  const std::string bytes = ReadBytes(PathOf("a.png"));
+  EXPECT_EQ(bytes, ReadBytes(PathOf("b.png")));
+  PngHeader header;
+  ASSERT_TRUE(ReadPngHeader(bytes, header));
+  EXPECT_EQ(header.bitDepth, 8);
+  EXPECT_EQ(header.colourType, 6);
+
+  const ImageLoad load = LoadPngFile(PathOf("a.png"));
+  ASSERT_TRUE(load.Loaded()) << load.problem;
+  EXPECT_EQ(load.image.width, 3);
+  EXPECT_EQ(load.image.height, 2);
+  EXPECT_EQ(load.image.pixels, image.pixels);
+}
+
+TEST_F(PngFixture, SaveFailsWithoutLeavingAFile) {
+  Image image = MakeBlankImage(2, 2);
+  EXPECT_FALSE(SavePngFile(PathOf("missing/a.png"), image));
+  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+  EXPECT_FALSE(SavePngFile(PathOf("empty.png"), Image{}));
+  image.pixels.pop_back();
+  EXPECT_FALSE(SavePngFile(PathOf("short.png"), image));
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(PngFixture, MissingAndUnreadableFilesGivePlainProblems) {
+  EXPECT_EQ(LoadPngFile(PathOf("none.png")).problem, "file not found");
+  EXPECT_EQ(LoadPngFile(PathOf("nofolder/none.png")).problem, "file not found");
+  fs::create_directories(dir_ / "folder.png");
+  const ImageLoad folder = LoadPngFile(PathOf("folder.png"));
+  EXPECT_EQ(folder.problem, "cannot be read");
+  EXPECT_TRUE(folder.image.IsEmpty());
+}
+
+TEST_F(PngFixture, DamagedOrOversizedFilesAreRefused) {
+  // Noise, so that the image data is long and a cut lands well inside it.
+  Image noise = MakeBlankImage(64, 64);
+  std::uint32_t seed = 12345;
+  for (Pixel& p : noise.pixels) p = seed = seed * 1664525u + 1013904223u;
+  ASSERT_TRUE(SavePngFile(PathOf("noise.png"), noise));
+  const std::string whole = ReadBytes(PathOf("noise.png"));
+  ASSERT_GT(whole.size(), 10000u);
+  ASSERT_LT(whole.find("IDAT"), whole.size() / 2);
+
+  // A damaged chunk after the image data shows only when the end is read.
+  std::string trailing = Chunk("IDAT", "");
+  trailing.back() ^= 1;
+  const std::string badTrailer = whole.substr(0, whole.size() - 12) + trailing + Chunk("IEND", "");
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string problem;  // the whole text, or how libpng's reason is introduced
+  };
+  const Case cases[] = {
+      {"zero bytes", "", "not a valid PNG picture (empty file)"},
+      {"cut in the signature", whole.substr(0, 5), "not a valid PNG picture (the file ends too early)"},
+      {"cut in the header", whole.substr(0, 20), "not a valid PNG picture (the file ends too early)"},
+      {"cut in the image data", whole.substr(0, whole.size() / 2),
+       "not a valid PNG picture (the file ends too early)"},
+      {"end chunk missing", whole.substr(0, whole.size() - 12), "not a valid PNG picture (the file ends too early)"},
+      {"bad CRC after the image data", badTrailer, kInvalid},
+      {"100000 x 100000", kSignature + HeaderChunk(100000, 100000, 8, 6) + Chunk("IEND", ""), "picture too large"},
+      {"16384 x 16384", kSignature + HeaderChunk(16384, 16384, 8, 2) + Chunk("IEND", ""), "picture too large"},
+      {"16385 x 1", kSignature + HeaderChunk(16385, 1, 8, 0) + Chunk("IEND", ""), "picture too large"},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(PathOf("bad.png"), c.bytes);
+    const ImageLoad load = LoadPngFile(PathOf("bad.png"));
+    EXPECT_TRUE(StartsWith(load.problem, c.problem)) << c.what << ": " << load.problem;
+    EXPECT_TRUE(load.image.IsEmpty()) << c.what;
+    EXPECT_TRUE(load.image.pixels.empty()) << c.what;
+  }
+  EXPECT_TRUE(LoadPngFile(PathOf("noise.png")).Loaded());
+}
+
+}  // namespace
