@@ -8,19 +8,26 @@ void HeadlessPlatform::PressButton(int beforeFrame, int button, int x, int y, in
 
 void HeadlessPlatform::PressButton(int beforeFrame, int button, int x, int y, int holdPolls,
                                    int releaseX, int releaseY) {
-  events_.push_back({Event::Kind::Press, beforeFrame, button, x, y, holdPolls, releaseX, releaseY, 0});
+  Schedule({Event::Kind::Press, beforeFrame, button, x, y, holdPolls, releaseX, releaseY, 0});
 }
 
 void HeadlessPlatform::MoveMouse(int beforeFrame, int x, int y) {
-  events_.push_back({Event::Kind::Move, beforeFrame, 0, x, y, 0, 0, 0, 0});
+  Schedule({Event::Kind::Move, beforeFrame, 0, x, y, 0, 0, 0, 0});
 }
 
 void HeadlessPlatform::HitKey(int beforeFrame, int keyCode) {
-  events_.push_back({Event::Kind::Key, beforeFrame, 0, 0, 0, 0, 0, 0, keyCode});
+  Schedule({Event::Kind::Key, beforeFrame, 0, 0, 0, 0, 0, 0, keyCode});
 }
 
 void HeadlessPlatform::RequestClose(int beforeFrame) {
-  events_.push_back({Event::Kind::Close, beforeFrame, 0, 0, 0, 0, 0, 0, 0});
+  Schedule({Event::Kind::Close, beforeFrame, 0, 0, 0, 0, 0, 0, 0});
+}
+
+void HeadlessPlatform::Schedule(const Event& event) {
+  // Kept in frame order; events of one frame keep the order they were scripted in.
+  auto later = std::upper_bound(events_.begin() + static_cast<std::ptrdiff_t>(nextEvent_), events_.end(),
+                                event, [](const Event& a, const Event& b) { return a.beforeFrame < b.beforeFrame; });
+  events_.insert(later, event);
 }
 
 bool HeadlessPlatform::OpenWindow(int, int, int, int, int) {
@@ -44,8 +51,6 @@ HeadlessPlatform::Held& HeadlessPlatform::HeldState(int button) {
 
 void HeadlessPlatform::ProcessEvents() {
   if (++queries_ > maxQueries_) throw ScriptExhausted{presented_};
-  // Events are due in script order once their frame has come; a later event
-  // scripted for an earlier frame waits for the ones before it.
   while (nextEvent_ < events_.size() && events_[nextEvent_].beforeFrame <= presented_) {
     // One mouse: a scripted press begins only once the previous one is released.
     if (events_[nextEvent_].kind == Event::Kind::Press && (left_.down || right_.down)) break;

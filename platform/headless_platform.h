@@ -78,10 +78,11 @@ class HeadlessPlatform : public Platform {
     int releaseY = 0;
   };
 
+  void Schedule(const Event& event);
   void ProcessEvents();
   Held& HeldState(int button);
 
-  std::vector<Event> events_;  // in the order scripted; applied once due
+  std::vector<Event> events_;  // by frame; applied once due
   std::size_t nextEvent_ = 0;
   Held left_;
   Held right_;

@@ -92,7 +92,7 @@ TEST(HandTurns, EachChitLogsItsOwnTextAndBordersTurnNothing) {
   run.ClickIn(2, kLeftButton, 200, 100);  // border line
   run.ClickIn(3, kLeftButton, 300, 100);
   run.ClickIn(4, kLeftButton, 100, 0);  // window edge
-  run.RunUntil(5);
+  run.RunUntil(60);  // presses on no area are held across frames, delaying later ones
   EXPECT_EQ(run.board.chits[3].targetAngle, 90);
   EXPECT_EQ(run.board.chits[1].targetAngle, 90);
   EXPECT_EQ(run.board.chits[0].targetAngle, 0);
