@@ -49,6 +49,17 @@ class Canvas {
   void GrabFrameRegion(Image& image, int x, int y, int frame = 0) const;
 
  private:
+  bool IsUnturned() const { return cos_ == 1.0 && sin_ == 0.0; }
+  Pixel Colour() const;
+  // Pixels x0..x1 of row y, clipped.
+  void FillSpan(long long y, long long x0, long long x1, Pixel colour);
+  void PlotClipped(long long x, long long y, Pixel colour);
+  void DrawLinePixels(long long x1, long long y1, long long x2, long long y2, Pixel colour);
+  void DrawTextUpright(const std::u16string& text, int x, int y, Pixel colour);
+  void DrawTextTurned(const std::u16string& text, int x, int y, Pixel colour);
+  void DrawImageScaled(const Image& image, int x, int y, int w, int h);
+  void BlitUpright(const Image& image, int x, int y);
+
   int width_;
   int height_;
   std::vector<Pixel> pixels_;
@@ -56,4 +67,8 @@ class Canvas {
   int green_ = 255;
   int blue_ = 255;
   double rotation_ = 0.0;
+  // The rotation as used: exactly 0 or +-1 at quarter turns, so that those
+  // turn pictures by a pure permutation of their pixels.
+  double cos_ = 1.0;
+  double sin_ = 0.0;
 };
