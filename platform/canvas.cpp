@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "platform/font.h"
@@ -53,6 +54,31 @@ bool IsOnHalfPixel(double handle) {
   return std::abs(handle) < kLargeHandle && std::floor(twice) == twice;
 }
 
+// For every byte of glyph bits, the mask of each of its eight pixels: all
+// ones where the bit is set. Blending a glyph row through it needs no branch
+// per pixel, and the compiler turns the row into a few vector operations.
+struct GlyphRowMasks {
+  Pixel masks[256][kGlyphWidth];
+};
+constexpr GlyphRowMasks BuildGlyphRowMasks() {
+  GlyphRowMasks table{};
+  for (int bits = 0; bits < 256; ++bits) {
+    for (int c = 0; c < kGlyphWidth; ++c) table.masks[bits][c] = (bits & (0x80 >> c)) != 0 ? ~Pixel{0} : 0;
+  }
+  return table;
+}
+constexpr GlyphRowMasks kGlyphRowMasks = BuildGlyphRowMasks();
+
+void DrawGlyphRow(Pixel* cell, unsigned bits, Pixel colour) {
+  // Local copies tell the compiler that nothing here overlaps.
+  Pixel mask[kGlyphWidth];
+  Pixel pixels[kGlyphWidth];
+  std::memcpy(mask, kGlyphRowMasks.masks[bits], sizeof mask);
+  std::memcpy(pixels, cell, sizeof pixels);
+  for (int c = 0; c < kGlyphWidth; ++c) pixels[c] = (colour & mask[c]) | (pixels[c] & ~mask[c]);
+  std::memcpy(cell, pixels, sizeof pixels);
+}
+
 void BlitRowMasked(Pixel* dst, const Pixel* src, int n) {
   for (int i = 0; i < n; ++i) {
     const Pixel p = src[i];
@@ -67,9 +93,9 @@ void BlitRowTinted(Pixel* dst, const Pixel* src, int n, const Tint& tint) {
   }
 }
 
-// The value of an item's own coordinate at frame column px of a row. Both the
-// test of which pixels an item covers and the drawing of them go through this
-// one expression, so that they never disagree by a rounding.
+// The value of an item's own coordinate at frame column px of a row. The test
+// of which pixels an item covers and every per-pixel use of the coordinates go
+// through this one expression, so that they never disagree by a rounding.
 inline double Along(double rowValue, int px, double step) { return rowValue + px * step; }
 
 // An item (picture, rectangle, oval, text) in its own unturned pixel
@@ -102,13 +128,14 @@ struct TurnedItem {
 
 // Narrows [lo, hi] towards the columns px with 0 <= base + px*step < limit,
 // keeping a column to spare at each end; the exact test trims the rest.
-void NarrowRoughly(double base, double step, double limit, double& lo, double& hi) {
+// inverseStep is 1 / step, found once per item.
+void NarrowRoughly(double base, double step, double inverseStep, double limit, double& lo, double& hi) {
   if (step == 0.0) {
     if (!(base >= 0.0 && base < limit)) hi = lo - 1.0;
     return;
   }
-  double a = -base / step;
-  double b = (limit - base) / step;
+  double a = -base * inverseStep;
+  double b = (limit - base) * inverseStep;
   if (a > b) std::swap(a, b);
   lo = std::max(lo, std::floor(a) - 1.0);
   hi = std::min(hi, std::ceil(b) + 1.0);
@@ -142,13 +169,15 @@ void ForEachRun(const TurnedItem& item, int frameWidth, int frameHeight, Run&& r
 
   const double stepS = item.StepS();
   const double stepT = item.StepT();
+  const double inverseS = stepS != 0.0 ? 1.0 / stepS : 0.0;
+  const double inverseT = stepT != 0.0 ? 1.0 / stepT : 0.0;
   for (int py = static_cast<int>(rowLo); py <= static_cast<int>(rowHi); ++py) {
     const double rowS = item.RowS(py);
     const double rowT = item.RowT(py);
     double lo = colLo;
     double hi = colHi;
-    NarrowRoughly(rowS, stepS, item.width, lo, hi);
-    NarrowRoughly(rowT, stepT, item.height, lo, hi);
+    NarrowRoughly(rowS, stepS, inverseS, item.width, lo, hi);
+    NarrowRoughly(rowT, stepT, inverseT, item.height, lo, hi);
     if (lo > hi) continue;
     // The covered columns of a row are one unbroken run (both coordinates
     // change monotonically along it), so trimming the ends finds it exactly.
@@ -163,22 +192,51 @@ void ForEachRun(const TurnedItem& item, int frameWidth, int frameHeight, Run&& r
   }
 }
 
-// Nearest picture pixel for every frame pixel of a run; (s, t) are in drawn
+// Picture coordinates in 32.32 fixed point.
+constexpr double kFixedOne = 4294967296.0;
+long long ToFixed(double coordinate) { return static_cast<long long>(coordinate * kFixedOne); }
+
+// One picture axis of a run: the fixed-point coordinate at the run's first
+// pixel and its step per frame pixel (the same for every run of an item).
+// The start is nudged, by far less than a pixel, so that the run's last pixel
+// stays inside the picture too however the step rounded; at quarter turns the
+// coordinates are whole or half numbers and the steps whole ones, exact in
+// fixed point, so nothing is nudged there.
+long long RunStart(double first, long long step, int steps, int size) {
+  const long long last = (static_cast<long long>(size) << 32) - 1;
+  long long start = std::clamp(ToFixed(first), 0LL, last);
+  const long long end = start + step * steps;
+  if (end > last) start -= end - last;
+  if (end < 0) start -= end;
+  return start;
+}
+
+// Nearest picture pixel for every frame pixel of a run. The exact test has
+// put every pixel centre of the run inside the item; (s, t) are in drawn
 // pixels and scaleS, scaleT take them to picture pixels.
 template <bool kWhite>
 void SampleRun(Pixel* row, int x0, int x1, double rowS, double rowT, const TurnedItem& item,
                const Image& image, double scaleS, double scaleT, const Tint& tint) {
-  const double stepS = item.StepS();
-  const double stepT = item.StepT();
-  const int lastX = image.width - 1;
-  const int lastY = image.height - 1;
+  const long long stepS = ToFixed(item.StepS() * scaleS);
+  const long long stepT = ToFixed(item.StepT() * scaleT);
+  long long s = RunStart(Along(rowS, x0, item.StepS()) * scaleS, stepS, x1 - x0, image.width);
+  long long t = RunStart(Along(rowT, x0, item.StepT()) * scaleT, stepT, x1 - x0, image.height);
   const Pixel* src = image.pixels.data();
-  for (int px = x0; px <= x1; ++px) {
-    // s and t are at least 0 here, so the conversion is a floor; the minimum
-    // catches a scaled coordinate rounding up onto the far edge.
-    const int sx = std::min(static_cast<int>(Along(rowS, px, stepS) * scaleS), lastX);
-    const int sy = std::min(static_cast<int>(Along(rowT, px, stepT) * scaleT), lastY);
-    const Pixel p = src[static_cast<std::size_t>(sy) * static_cast<std::size_t>(image.width) + sx];
+  const auto width = static_cast<std::size_t>(image.width);
+  constexpr long long kFraction = 0xFFFFFFFFLL;
+  if ((stepS & kFraction) == 0 && (stepT & kFraction) == 0) {
+    // Whole-pixel steps (quarter turns, and the rows of a picture squashed
+    // upright): the picture pixel moves by a fixed stride.
+    const long long stride = (stepS >> 32) + (stepT >> 32) * image.width;
+    long long index = (t >> 32) * image.width + (s >> 32);
+    for (int px = x0; px <= x1; ++px, index += stride) {
+      const Pixel p = src[index];
+      if (IsDrawn(p)) row[px] = kWhite ? (p | kOpaqueBits) : tint.Apply(p);
+    }
+    return;
+  }
+  for (int px = x0; px <= x1; ++px, s += stepS, t += stepT) {
+    const Pixel p = src[static_cast<std::size_t>(t >> 32) * width + static_cast<std::size_t>(s >> 32)];
     if (IsDrawn(p)) row[px] = kWhite ? (p | kOpaqueBits) : tint.Apply(p);
   }
 }
@@ -322,8 +380,8 @@ void Canvas::FillOval(int x, int y, int w, int h) {
   const double dh = h;
   const TurnedItem item{dw, dh, 0.0, 0.0, double(x), double(y), cos_, sin_};
   // In doubled coordinates from the centre (X = 2s - w, Y = 2t - h) a pixel
-  // centre is inside when X²h² + Y²w² <= w²h². Unturned, X and Y are whole
-  // numbers, so the test is exact and the disc symmetric for any diameter.
+  // centre is inside when X^2 h^2 + Y^2 w^2 <= w^2 h^2. Unturned, X and Y are
+  // whole numbers, so the test is exact and the disc symmetric for any size.
   const double w2 = dw * dw;
   const double h2 = dh * dh;
   const double limit = w2 * h2;
@@ -346,16 +404,23 @@ void Canvas::DrawTextAt(const std::u16string& text, int x, int y) {
 }
 
 void Canvas::DrawTextUpright(const std::u16string& text, int x, int y, Pixel colour) {
-  const int firstRow = std::max(0, -y);
-  const int endRow = static_cast<int>(
-      std::min(static_cast<long long>(kGlyphHeight), static_cast<long long>(height_) - y));
+  const long long top = y;
+  const long long cellHeight = kGlyphHeight;
+  const int firstRow = static_cast<int>(std::clamp(-top, 0LL, cellHeight));
+  const int endRow = static_cast<int>(std::clamp(height_ - top, 0LL, cellHeight));
   if (firstRow >= endRow) return;
   long long pen = x;
   for (const char16_t code : text) {
     const std::uint8_t* glyph = GlyphRows(code);
     if (glyph == nullptr) continue;
     if (pen >= width_) break;  // this and every later cell lie right of the frame
-    if (pen + kGlyphWidth > 0) {
+    if (pen >= 0 && pen + kGlyphWidth <= width_) {
+      for (int r = firstRow; r < endRow; ++r) {
+        const unsigned bits = glyph[r];
+        if (bits == 0) continue;
+        DrawGlyphRow(pixels_.data() + static_cast<std::size_t>(y + r) * width_ + pen, bits, colour);
+      }
+    } else if (pen + kGlyphWidth > 0) {
       for (int r = firstRow; r < endRow; ++r) {
         const unsigned bits = glyph[r];
         if (bits == 0) continue;
