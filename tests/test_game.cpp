@@ -20,7 +20,7 @@ Image ChitPicture(Pixel colour, bool withAlpha) {
   for (int y = 0; y < kMarkRows; ++y) {
     for (int x = 0; x < kChitSize; ++x) image.At(x, y) = kTestChitMark;
   }
-  if (withAlpha) image.At(0, kChitSize - 1) = kTransparent;  // an alpha channel in use
+  if (withAlpha) image.At(0, kChitSize - 1) = kTransparent;  // a corner that shows the turn
   return image;
 }
 

@@ -16,7 +16,8 @@ constexpr Pixel kTestChitMark = PackPixel(255, 255, 0);  // a bar along each chi
 
 // A small complete game folder in a temporary folder: a plain background,
 // 200x200 chits of one colour each with a yellow bar along their top 10 rows
-// (normal sides without alpha, flipped sides with alpha), and the text files.
+// (all written with an alpha channel, so black in them is drawn black; the
+// flipped sides use it for one transparent corner pixel), and the text files.
 // Files named in `omit` are left out.
 class TestGameFolder {
  public:
