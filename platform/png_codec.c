@@ -202,7 +202,7 @@ static void OnWriteError(png_structp png, png_const_charp message) {
 }
 
 static int EncodeImage(WriteJob* job, png_uint_32 width, png_uint_32 height,
-                       const unsigned char* rgba) {
+                       const unsigned char* rgba, int keepAlpha) {
   png_structp png = job->png;
   png_infop info = job->info;
   png_uint_32 y;
@@ -210,15 +210,18 @@ static int EncodeImage(WriteJob* job, png_uint_32 width, png_uint_32 height,
   if (setjmp(png_jmpbuf(png))) return 0;
 
   png_init_io(png, job->file);
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, width, height, 8, keepAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
+  /* The rows stay RGBA in memory; for an RGB file libpng drops the fourth byte. */
+  if (!keepAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);
   for (y = 0; y < height; ++y) png_write_row(png, rgba + (size_t)y * width * 4);
   png_write_end(png, NULL);
   return 1;
 }
 
-int PngWritePicture(const char* path, unsigned width, unsigned height, const unsigned char* rgba) {
+static int WritePicture(const char* path, unsigned width, unsigned height,
+                        const unsigned char* rgba, int keepAlpha) {
   WriteJob job;
   int ok = 0;
 
@@ -232,10 +235,19 @@ int PngWritePicture(const char* path, unsigned width, unsigned height, const uns
 
   job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, NULL, OnWriteError, OnWarning);
   if (job.png != NULL) job.info = png_create_info_struct(job.png);
-  if (job.info != NULL) ok = EncodeImage(&job, width, height, rgba);
+  if (job.info != NULL) ok = EncodeImage(&job, width, height, rgba, keepAlpha);
   png_destroy_write_struct(&job.png, &job.info);
 
   if (fclose(job.file) != 0) ok = 0;
   if (!ok) remove(path);
   return ok;
+}
+
+int PngWritePicture(const char* path, unsigned width, unsigned height, const unsigned char* rgba) {
+  return WritePicture(path, width, height, rgba, 1);
+}
+
+int PngWritePictureRgb(const char* path, unsigned width, unsigned height,
+                       const unsigned char* rgba) {
+  return WritePicture(path, width, height, rgba, 0);
 }

@@ -34,6 +34,9 @@ void PngFreePicture(PngPicture* picture);
 /* Writes 8-bit RGBA rows (width * 4 bytes each) as an RGBA PNG. Returns 0
  * and removes whatever it had written when anything fails. */
 int PngWritePicture(const char* path, unsigned width, unsigned height, const unsigned char* rgba);
+/* The same rows written as an RGB PNG without alpha: the alpha bytes are dropped. */
+int PngWritePictureRgb(const char* path, unsigned width, unsigned height,
+                       const unsigned char* rgba);
 
 #ifdef __cplusplus
 }

@@ -27,7 +27,11 @@ ImageLoad LoadPngFile(const std::string& path) {
   return load;
 }
 
-bool SavePngFile(const std::string& path, const Image& image) {
+namespace {
+
+using PngWriter = int (*)(const char*, unsigned, unsigned, const unsigned char*);
+
+bool SaveWith(PngWriter write, const std::string& path, const Image& image) {
   if (image.IsEmpty()) return false;
   const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
   if (image.pixels.size() != count) return false;
@@ -40,6 +44,16 @@ bool SavePngFile(const std::string& path, const Image& image) {
     rgba.push_back(PixelBlue(p));
     rgba.push_back(PixelAlpha(p));
   }
-  return PngWritePicture(path.c_str(), static_cast<unsigned>(image.width),
-                         static_cast<unsigned>(image.height), rgba.data()) != 0;
+  return write(path.c_str(), static_cast<unsigned>(image.width),
+               static_cast<unsigned>(image.height), rgba.data()) != 0;
+}
+
+}  // namespace
+
+bool SavePngFile(const std::string& path, const Image& image) {
+  return SaveWith(PngWritePicture, path, image);
+}
+
+bool SavePngFileRgb(const std::string& path, const Image& image) {
+  return SaveWith(PngWritePictureRgb, path, image);
 }

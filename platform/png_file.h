@@ -19,3 +19,6 @@ ImageLoad LoadPngFile(const std::string& path);
 
 // Writes 8-bit RGBA pixels as a PNG file; false with nothing left behind on failure.
 bool SavePngFile(const std::string& path, const Image& image);
+// The same, colours only: an RGB PNG without alpha, so that a loader keys
+// its pure black as transparent. The pixels' alpha is dropped.
+bool SavePngFileRgb(const std::string& path, const Image& image);

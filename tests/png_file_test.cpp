@@ -271,6 +271,29 @@ TEST_F(PngFixture, SavedRgbaComesBackExactlyAndTheSameBytesEveryTime) {
   EXPECT_EQ(load.image.pixels, image.pixels);
 }
 
+TEST_F(PngFixture, SavedRgbDropsAlphaAndComesBackKeyedOnBlack) {
+  Image image = MakeBlankImage(4, 1);
+  // Alpha is dropped whatever it was, so a "transparent" colour comes back opaque.
+  image.pixels = {PackPixel(0, 0, 0, 255), PackPixel(0, 0, 1, 255), PackPixel(10, 20, 30, 0),
+                  PackPixel(0, 0, 0, 0)};
+  ASSERT_TRUE(SavePngFileRgb(PathOf("rgb.png"), image));
+
+  PngHeader header;
+  ASSERT_TRUE(ReadPngHeader(ReadBytes(PathOf("rgb.png")), header));
+  EXPECT_EQ(header.bitDepth, 8);
+  EXPECT_EQ(header.colourType, 2);
+  EXPECT_FALSE(header.hasTrns);
+
+  const ImageLoad load = LoadPngFile(PathOf("rgb.png"));
+  ASSERT_TRUE(load.Loaded()) << load.problem;
+  EXPECT_EQ(load.image.pixels, (std::vector<Pixel>{kTransparent, PackPixel(0, 0, 1),
+                                                    PackPixel(10, 20, 30), kTransparent}));
+
+  image.pixels.pop_back();
+  EXPECT_FALSE(SavePngFileRgb(PathOf("short.png"), image));
+  EXPECT_FALSE(fs::exists(dir_ / "short.png"));
+}
+
 TEST_F(PngFixture, SaveFailsWithoutLeavingAFile) {
   Image image = MakeBlankImage(2, 2);
   EXPECT_FALSE(SavePngFile(PathOf("missing/a.png"), image));
