@@ -1,0 +1,253 @@
+// What the real window should show at each moment the window test takes a
+// screenshot: the real frame loop on the headless backend, fed the same
+// input as the test gives the program, and for each moment the parts of the
+// picture that this input alone decides.
+//
+//   render_headless PROGRAM-FOLDER OUT-FOLDER
+//
+// PROGRAM-FOLDER holds the game folder, as next to the program. OUT-FOLDER
+// gets, for every moment, NAME.png (the frame as presented) and NAME.regions
+// (see shot_regions.h). The input, in order: Enter on the start screen, a
+// left click on chit 1, a right click on chit 2, the roll button, the help
+// button twice, Escape.
+//
+// The random seed is the length of the start screen, which a person (or
+// the test) cannot repeat to the frame. So the chits' starting angles, and
+// once a roll has started the dice, the snapshot in the panel and its counts
+// of quarter turns, are left out of the comparison.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/chit_board.h"
+#include "input/input_areas.h"
+#include "platform/headless_platform.h"
+#include "screen/chits_view.h"
+#include "screen/dice_view.h"
+#include "tools/shot_regions.h"
+
+namespace {
+
+struct Rect {
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
+// Where the screen's elements are drawn (rows and columns of the layout).
+constexpr Rect kStartLine = {20 + 43 * 8, 570, 28 * 8, 16};
+constexpr Rect kTitleBlock = {720, 20, 180, 116};
+constexpr Rect kLastPositionsPanel = {430, 190, 438, 396};
+constexpr Rect kHelpText = {410, 180, 480, 416};
+constexpr Rect kInstructionLines = {10, 420, 304, 66};
+constexpr Rect kMessageLog = {10, 490, 890, 76};
+constexpr Rect kWindow = {0, 0, kWindowWidth, kWindowHeight};
+// The panel's picture of the chits as they stood when the last roll started,
+// and the cells of its four counts of quarter turns.
+constexpr Rect kSnapshotPicture = {450, 220, 250, 250};
+constexpr Rect kTurnCounts[4] = {{506, 205, 8, 16}, {634, 205, 8, 16}, {506, 475, 8, 16},
+                                 {634, 475, 8, 16}};
+constexpr int kDieSize = 41;
+
+// A button is drawn one column left of and one row above its input area.
+constexpr Rect ButtonRect(const InputArea& area) {
+  return {area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+}
+
+// Start-screen frames presented before Enter ends it; board frame b (from 1)
+// is then present kStartScreenFrames + b.
+constexpr int kStartScreenFrames = 3;
+// Input seen in board frame b: scripted before that frame's present.
+constexpr int BeforeBoardFrame(int boardFrame) { return kStartScreenFrames + boardFrame - 1; }
+// Long enough for every area read before the one under the cursor.
+constexpr int kHoldPolls = 100;
+
+// What is left out of a moment's comparison.
+enum class Phase {
+  StartScreen,  // nothing
+  BeforeRoll,   // the chits at rest
+  Rolling,      // the animation, the flash, the chits turning after a roll
+  AfterRoll,    // the chits at rest, the dice, the snapshot and its counts
+  HelpShown,    // the chits at rest and the dice; the panel is hidden
+};
+
+struct Moment {
+  const char* name;
+  int boardFrame;  // 0 or less: a start-screen frame
+  Phase phase;
+};
+
+constexpr Moment kMoments[] = {
+    {"start", -1, Phase::StartScreen},   // the start screen
+    {"board", 5, Phase::BeforeRoll},     // the first frames of the board
+    {"rest", 200, Phase::BeforeRoll},    // chit 1 turned and chit 2 flipped, at rest
+    {"rolling", 211, Phase::Rolling},    // the roll (clicked in 201) animates until 230
+    {"flash", 236, Phase::Rolling},      // the new dice, the roll button green until 254
+    {"rolled", 600, Phase::AfterRoll},   // every turn a roll can give is over
+    {"help", 610, Phase::HelpShown},     // help clicked in 601
+    {"closed", 620, Phase::AfterRoll},   // help clicked again in 611
+};
+constexpr int kRollClickFrame = 201;
+constexpr int kHelpClickFrames[2] = {601, 611};
+constexpr int kEscapeFrame = 625;
+
+Rect Union(const Rect& a, const Rect& b) {
+  const int left = std::min(a.x, b.x);
+  const int top = std::min(a.y, b.y);
+  const int right = std::max(a.x + a.width, b.x + b.width);
+  const int bottom = std::max(a.y + a.height, b.y + b.height);
+  return {left, top, right - left, bottom - top};
+}
+
+// Where the chits can be: at rest each picture stands upright or on its side
+// about its cell's centre; while it turns, its corners sweep a circle. One
+// pixel more each way for rounding at the edges.
+Rect ChitZone(const BoardState& board, bool turning) {
+  Rect zone = {kChitCentres[0][0], kChitCentres[0][1], 0, 0};
+  for (int i = 0; i < kChitCount; ++i) {
+    for (const Image* image : {&board.chits[i].normalImage, &board.chits[i].flippedImage}) {
+      const double reach = turning ? std::hypot(image->width, image->height) / 2.0
+                                   : std::max(image->width, image->height) / 2.0;
+      const int r = static_cast<int>(std::ceil(reach)) + 1;
+      zone = Union(zone, {kChitCentres[i][0] - r, kChitCentres[i][1] - r, 2 * r + 1, 2 * r + 1});
+    }
+  }
+  return zone;
+}
+
+// The four dice, and the roll animation's backdrop and pictures in their place.
+Rect DiceZone(const BoardState& board) {
+  Rect zone = {kDiceCorners[0][0], kDiceCorners[0][1], kDieSize, kDieSize};
+  for (const auto& corner : kDiceCorners) {
+    zone = Union(zone, {corner[0], corner[1], kDieSize, kDieSize});
+  }
+  const Image& backdrop = board.diceBackdropImage;
+  zone = Union(zone, {kDiceBackdropX, kDiceBackdropY, backdrop.width, backdrop.height});
+  for (const auto& corner : kRollAnimationCorners) {
+    for (const Image& picture : board.rollAnimImages) {
+      zone = Union(zone, {corner[0], corner[1], picture.width, picture.height});
+    }
+  }
+  return zone;
+}
+
+ShotRegion Region(bool skip, const Rect& r, const char* name) {
+  return {skip, r.x, r.y, r.width, r.height, name};
+}
+
+std::vector<ShotRegion> RegionsOf(Phase phase, const BoardState& board) {
+  if (phase == Phase::StartScreen) {
+    return {Region(false, kStartLine, "start-screen line"),
+            Region(false, kWindow, "rest of the window")};
+  }
+  std::vector<ShotRegion> regions;
+  const auto skip = [&regions](const Rect& r, const char* name) {
+    regions.push_back(Region(true, r, name));
+  };
+  skip(ChitZone(board, phase == Phase::Rolling), "chits");
+  if (phase != Phase::BeforeRoll) skip(DiceZone(board), "dice");
+  if (phase == Phase::Rolling || phase == Phase::AfterRoll) {
+    skip(kSnapshotPicture, "snapshot");
+    for (const Rect& count : kTurnCounts) skip(count, "quarter-turn count");
+  }
+  if (phase == Phase::Rolling) {
+    // Green while it flashes; white (not the dice's pip white) while the
+    // animation hides the dice.
+    skip(ButtonRect(kRollDiceButton), "roll button");
+    skip(ButtonRect(kRandomiseChitsButton), "randomise button");
+  }
+
+  const auto compare = [&regions](const Rect& r, const char* name) {
+    regions.push_back(Region(false, r, name));
+  };
+  compare(ButtonRect(kRollDiceButton), "roll button");
+  compare(ButtonRect(kGetHelpButton), "help button");
+  compare(ButtonRect(kRandomiseChitsButton), "randomise button");
+  compare(DiceZone(board), "dice");
+  compare(kTitleBlock, "title block");
+  if (phase == Phase::HelpShown) {
+    compare(kHelpText, "help text");
+  } else {
+    compare(kLastPositionsPanel, "last positions panel");
+  }
+  compare(kInstructionLines, "instruction lines");
+  compare(kMessageLog, "message log");
+  compare(kWindow, "rest of the window");
+  return regions;
+}
+
+void Script(HeadlessPlatform& platform) {
+  platform.HitKey(kStartScreenFrames, kEnterKey);
+  platform.PressButton(BeforeBoardFrame(10), kLeftButton, kChitCentres[0][0], kChitCentres[0][1],
+                       kHoldPolls);
+  platform.PressButton(BeforeBoardFrame(20), kRightButton, kChitCentres[1][0], kChitCentres[1][1],
+                       kHoldPolls);
+  const InputArea& roll = kRollDiceButton;
+  platform.PressButton(BeforeBoardFrame(kRollClickFrame), kLeftButton, (roll.x0 + roll.x1) / 2,
+                       (roll.y0 + roll.y1) / 2, kHoldPolls);
+  const InputArea& help = kGetHelpButton;
+  for (int frame : kHelpClickFrames) {
+    platform.PressButton(BeforeBoardFrame(frame), kLeftButton, (help.x0 + help.x1) / 2,
+                         (help.y0 + help.y1) / 2, kHoldPolls);
+  }
+  platform.HitKey(BeforeBoardFrame(kEscapeFrame), kEscapeKey);
+  platform.SetMaxFrames(kStartScreenFrames + kEscapeFrame + 10);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s PROGRAM-FOLDER OUT-FOLDER\n", argv[0]);
+    return 2;
+  }
+  const std::string out = argv[2];
+  if (chdir(argv[1]) != 0) {
+    std::fprintf(stderr, "render_headless: cannot enter %s\n", argv[1]);
+    return 2;
+  }
+
+  HeadlessPlatform platform;
+  BoardState board;
+  Script(platform);
+  int written = 0;
+  bool failed = false;
+  platform.onPresent = [&](int presented, const Canvas&) {
+    for (const Moment& moment : kMoments) {
+      if (presented != kStartScreenFrames + moment.boardFrame) continue;
+      const std::string base = out + "/" + moment.name;
+      if (platform.SaveFramePng(base + ".png") &&
+          WriteShotRegions(base + ".regions", RegionsOf(moment.phase, board))) {
+        ++written;
+      } else {
+        std::fprintf(stderr, "render_headless: cannot write %s.png or .regions\n", base.c_str());
+        failed = true;
+      }
+    }
+  };
+
+  int exitCode = -1;
+  try {
+    RunChitBoard(platform, board);
+  } catch (const ProgramEnded& end) {
+    exitCode = end.exitCode;
+  } catch (const ScriptExhausted& exhausted) {
+    std::fprintf(stderr, "render_headless: still running after %d frames\n",
+                 exhausted.presentedFrames);
+  }
+  for (const std::string& problem : platform.StartupProblems()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+  }
+  const int moments = static_cast<int>(sizeof kMoments / sizeof kMoments[0]);
+  if (exitCode != 0 || failed || written != moments) {
+    std::fprintf(stderr, "render_headless: the scripted run failed (exit code %d, %d of %d moments)\n",
+                 exitCode, written, moments);
+    return 1;
+  }
+  return 0;
+}
