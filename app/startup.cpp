@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ class StartupProblems {
   std::string Message() const {
     std::string message = "Chit Board cannot start:";
     for (const std::string& line : lines_) message += "\n  " + line;
+    // The game folder is looked for next to the program; say where that is.
+    std::error_code unknown;
+    const std::filesystem::path here = std::filesystem::current_path(unknown);
+    if (!unknown) message += "\n(the game folder is read from " + (here / "game").string() + ")";
     return message;
   }
 
