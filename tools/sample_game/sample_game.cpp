@@ -23,6 +23,14 @@ SampleFile Picture(const std::string& name, SampleFile::Kind kind, Image picture
   return {"game/" + name, kind, std::move(picture), ""};
 }
 
+SampleFile TextFile(const std::string& name, std::string text) {
+  SampleFile file;
+  file.path = "game/" + name;
+  file.kind = SampleFile::Kind::Text;
+  file.text = std::move(text);
+  return file;
+}
+
 }  // namespace
 
 std::vector<SampleFile> MakeSampleGame() {
@@ -44,9 +52,9 @@ std::vector<SampleFile> MakeSampleGame() {
   }
   files.push_back(Picture("blancdice.PNG", Kind::RgbPicture, MakeDiceTray()));
   files.push_back(Picture("button.PNG", Kind::RgbPicture, MakeButtonFace()));
-  files.push_back({"game/notes.txt", Kind::Text, {}, kNotes});
-  files.push_back({"game/values.txt", Kind::Text, {}, ValuesText(kNormalValues)});
-  files.push_back({"game/flippedvalues.txt", Kind::Text, {}, ValuesText(kFlippedValues)});
+  files.push_back(TextFile("notes.txt", kNotes));
+  files.push_back(TextFile("values.txt", ValuesText(kNormalValues)));
+  files.push_back(TextFile("flippedvalues.txt", ValuesText(kFlippedValues)));
   files.push_back({"sheet.png", Kind::RgbPicture, MakeHelpSheet(), ""});
   return files;
 }
