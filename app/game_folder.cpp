@@ -9,15 +9,19 @@ std::string DisplayName(const std::string& path) {
 }
 
 std::array<std::int32_t, 4> ReadChitValues(const std::string& path) {
-  std::array<std::int32_t, 4> values{};
   std::optional<TextStream> stream = OpenTextFile(path);
-  if (!stream) return values;
+  if (!stream) return {};
+  return ReadChitValues(*stream);
+}
+
+std::array<std::int32_t, 4> ReadChitValues(TextStream& stream) {
+  std::array<std::int32_t, 4> values{};
   for (std::int32_t& value : values) {
     // Only the very last character counts: no trimming, no number parsing,
     // so "12" gives 2 and "5 " gives 0.
-    const std::u16string last = LastChars(ReadTextLine(*stream), 1);
+    const std::u16string last = LastChars(ReadTextLine(stream), 1);
     if (!last.empty() && last[0] >= u'0' && last[0] <= u'9') value = last[0] - u'0';
   }
-  CloseTextFile(*stream);
+  CloseTextFile(stream);
   return values;
 }

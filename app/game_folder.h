@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text_file.h"
+
 // The game folder's files, with "\" as the folder separator and the names in
 // exactly this case, in the order start-up opens them.
 namespace game_folder {
@@ -29,3 +31,5 @@ std::string DisplayName(const std::string& path);
 // last character of a line, if it is a digit, is the value, else 0. A
 // missing file gives four zeros.
 std::array<std::int32_t, 4> ReadChitValues(const std::string& path);
+// The same from a stream already open, which it closes.
+std::array<std::int32_t, 4> ReadChitValues(TextStream& stream);

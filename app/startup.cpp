@@ -47,11 +47,21 @@ Image LoadPicture(Platform& platform, const char* path, StartupProblems& problem
 
 // Text files are read leniently (a short file gives empty lines), but one
 // that cannot be opened at all means the folder is incomplete.
-void CheckReadable(const char* path, StartupProblems& problems) {
-  if (OpenTextFile(path)) return;
-  struct stat info {};
-  const bool exists = stat(NativePath(path).c_str(), &info) == 0;
-  problems.Add(path, exists ? "cannot be read" : "file not found");
+std::optional<TextStream> OpenNeededTextFile(const char* path, StartupProblems& problems) {
+  std::optional<TextStream> stream = OpenTextFile(path);
+  if (!stream) {
+    struct stat info {};
+    const bool exists = stat(NativePath(path).c_str(), &info) == 0;
+    problems.Add(path, exists ? "cannot be read" : "file not found");
+  }
+  return stream;
+}
+
+// Four zeros when the file could not be opened, as for an empty file.
+std::array<std::int32_t, 4> ReadNeededChitValues(const char* path, StartupProblems& problems) {
+  std::optional<TextStream> stream = OpenNeededTextFile(path, problems);
+  if (!stream) return {};
+  return ReadChitValues(*stream);
 }
 
 }  // namespace
@@ -81,20 +91,18 @@ void PrepareChitBoard(Platform& platform, BoardState& board) {
   for (Chit& chit : board.chits) CentreImageHandle(chit.normalImage);
   for (Chit& chit : board.chits) CentreImageHandle(chit.flippedImage);
 
-  CheckReadable(game_folder::kNotes, problems);
-  if (std::optional<TextStream> notes = OpenTextFile(game_folder::kNotes)) {
+  if (std::optional<TextStream> notes = OpenNeededTextFile(game_folder::kNotes, problems)) {
     for (std::u16string& line : board.noteLines) line = ReadTextLine(*notes);
     CloseTextFile(*notes);
   }
 
-  CheckReadable(game_folder::kValues, problems);
-  const std::array<std::int32_t, 4> normal = ReadChitValues(game_folder::kValues);
+  const std::array<std::int32_t, 4> normal = ReadNeededChitValues(game_folder::kValues, problems);
   for (int i = 0; i < kChitCount; ++i) board.centreDice[i] = normal[i];
   for (int i = 0; i < kChitCount; ++i) board.chits[i].normalValue = normal[i];
   for (int i = 0; i < kChitCount; ++i) board.chits[i].currentValue = normal[i];
 
-  CheckReadable(game_folder::kFlippedValues, problems);
-  const std::array<std::int32_t, 4> flipped = ReadChitValues(game_folder::kFlippedValues);
+  const std::array<std::int32_t, 4> flipped =
+      ReadNeededChitValues(game_folder::kFlippedValues, problems);
   for (int i = 0; i < kChitCount; ++i) board.chits[i].flippedValue = flipped[i];
 
   if (problems.Any()) {
