@@ -4,12 +4,11 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/player_input.h"
 #include "platform/png_file.h"
 #include "platform/random.h"
 
-// Mouse buttons and key codes as the chit board names them.
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
+// Key codes as the chit board names them.
 constexpr int kEnterKey = 13;
 constexpr int kEscapeKey = 27;
 
@@ -22,10 +21,10 @@ struct ProgramEnded {
 // The narrow layer the chit board runs on. The frame, the pictures and the
 // random sequence are the same for every backend; a backend supplies the
 // window, its pacing and the input.
-class Platform {
+class Platform : public PlayerInput {
  public:
   Platform();
-  virtual ~Platform() = default;
+  ~Platform() override = default;
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
@@ -35,11 +34,8 @@ class Platform {
   // Shows the frame drawn since the last present and holds the frame rate.
   virtual void PresentFrame() = 0;
 
-  // Input queries; each processes the window's pending events first, and no
-  // other operation does.
-  virtual int IsMouseButtonDown(int button) = 0;
-  virtual int MousePosX() = 0;
-  virtual int MousePosY() = 0;
+  // Input queries besides the mouse's (PlayerInput); each processes the
+  // window's pending events first, and no other operation does.
   virtual int TakeKeyHits(int keyCode) = 0;
   virtual int TakeCloseRequest() = 0;
   virtual void FlushMouseButtons() = 0;

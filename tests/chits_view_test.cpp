@@ -18,10 +18,10 @@ struct Box {
   bool Holds(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 };
 
+// The cells of chits 1..4.
 Box CellOf(int chit) {
-  const int cx = kChitCentres[chit - 1][0];
-  const int cy = kChitCentres[chit - 1][1];
-  return {cx - 100, cy - 100, cx + 99, cy + 99};
+  const Box cells[4] = {{0, 0, 199, 199}, {200, 0, 399, 199}, {0, 200, 199, 399}, {200, 200, 399, 399}};
+  return cells[chit - 1];
 }
 
 // Counts the frame's pixels that differ from the expected picture and

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Roll, TimelineOfOneRoll) {
   TestGameFolder folder({}, "1\n2\n3\n4\n");
   FrameRun run(folder);
-  run.ClickIn(3, kLeftButton, kRollPoint[0], kRollPoint[1]);
+  run.ClickIn(3, kLeftButton, kRollPoint.x, kRollPoint.y);
   const std::array<std::int32_t, 4> before = run.board.centreDice;
   run.board.chits[2].rotationsApplied = 3;  // left from an earlier roll
   std::vector<std::int32_t> countdown;
@@ -87,7 +87,7 @@ TEST(Roll, DiceComeFromTheOneSequenceAfterTheAnimationDraws) {
   BoardRun run(folder);
   // Enter ends the start screen at once (seed 2); the roll is pressed in the
   // board's second frame, so it lands after frame 31.
-  run.platform.PressButton(1, kLeftButton, kRollPoint[0], kRollPoint[1], 100);
+  run.platform.PressButton(1, kLeftButton, kRollPoint.x, kRollPoint.y, 100);
   EXPECT_EQ(run.Run(32), -1);
 
   // The one sequence: the starting angles, four draws in each of the 30
@@ -113,8 +113,8 @@ TEST(Roll, DiceComeFromTheOneSequenceAfterTheAnimationDraws) {
 TEST(Roll, RestartDuringTheAnimationLogsAgainAndRollsOnce) {
   TestGameFolder folder;
   FrameRun run(folder);
-  run.ClickIn(1, kLeftButton, kRollPoint[0], kRollPoint[1]);
-  run.ClickIn(11, kLeftButton, kRollPoint[0], kRollPoint[1]);
+  run.ClickIn(1, kLeftButton, kRollPoint.x, kRollPoint.y);
+  run.ClickIn(11, kLeftButton, kRollPoint.x, kRollPoint.y);
   int rolls = 0;
   int landedIn = 0;
   run.RunUntil(80, [&](int frame) {
@@ -135,8 +135,8 @@ TEST(Roll, PressInTheDueFrameWaitsForTheNextFrame) {
   // Values 0 never match, so no chit turns and a later roll is accepted.
   TestGameFolder folder({}, "0\n0\n0\n0\n");
   FrameRun run(folder);
-  run.ClickIn(1, kLeftButton, kRollPoint[0], kRollPoint[1]);
-  run.ClickIn(30, kLeftButton, kRollPoint[0], kRollPoint[1]);  // F29: the roll is due
+  run.ClickIn(1, kLeftButton, kRollPoint.x, kRollPoint.y);
+  run.ClickIn(30, kLeftButton, kRollPoint.x, kRollPoint.y);  // F29: the roll is due
   run.RunUntil(30);
   EXPECT_EQ(run.board.rollHighlight, 1) << "the roll landed; the press did not restart it";
   EXPECT_EQ(run.board.rollCountdown, 1);
@@ -148,7 +148,7 @@ TEST(Roll, PressWhileAChitTurnsIsUsedUpSilently) {
   TestGameFolder folder;
   FrameRun run(folder);
   run.ClickIn(1, kLeftButton, 100, 100);
-  run.ClickIn(2, kLeftButton, kRollPoint[0], kRollPoint[1]);
+  run.ClickIn(2, kLeftButton, kRollPoint.x, kRollPoint.y);
   run.RunUntil(3);
   EXPECT_EQ(run.board.rollCountdown, 0);
   EXPECT_EQ(run.board.messageLog.lines[3], u"You Just manualy rotated chit 1 90 degrees");
@@ -158,7 +158,7 @@ TEST(Roll, FlipDuringTheAnimationCountsWithTheNewSide) {
   TestGameFolder folder({}, "1\n1\n1\n1\n", "6\n6\n6\n6\n");
   FrameRun run(folder);
   run.ClickIn(1, kRightButton, 100, 100);  // chit 1 changes side in frame 41
-  run.ClickIn(13, kLeftButton, kRollPoint[0], kRollPoint[1]);  // lands after frame 41
+  run.ClickIn(13, kLeftButton, kRollPoint.x, kRollPoint.y);  // lands after frame 41
   run.RunUntil(42);
   ASSERT_EQ(run.board.chits[0].side, ChitSide::Flipped);
   ASSERT_EQ(run.board.rollHighlight, 1);

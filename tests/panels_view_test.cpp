@@ -70,7 +70,7 @@ int PanelOnlyWhite(const Canvas& frame) {
 TEST(RightSide, PanelOrHelpTextNeverBoth) {
   TestGameFolder folder;
   FrameRun run(folder);
-  run.ClickIn(2, kLeftButton, kHelpPoint[0], kHelpPoint[1]);
+  run.ClickIn(2, kLeftButton, kHelpPoint.x, kHelpPoint.y);
   const Canvas& frame = run.platform.Frame();
 
   run.RunUntil(1);
@@ -207,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Presses, HelpButtonBorders,
 TEST(HelpButton, SecondClickBringsThePanelBackAndBothClicksAreLogged) {
   TestGameFolder folder;
   FrameRun run(folder);
-  run.ClickIn(1, kLeftButton, kHelpPoint[0], kHelpPoint[1]);
-  run.ClickIn(3, kLeftButton, kHelpPoint[0], kHelpPoint[1]);
+  run.ClickIn(1, kLeftButton, kHelpPoint.x, kHelpPoint.y);
+  run.ClickIn(3, kLeftButton, kHelpPoint.x, kHelpPoint.y);
   const Canvas& frame = run.platform.Frame();
   run.RunUntil(1);
   ExpectShows(frame, {u"Help text just displayed, click again to close", 10, 550, kLogGreen});
@@ -228,9 +228,9 @@ std::u16string RotateLine(const BoardState& board, int left, int right) {
 TEST(HelpButton, RollWhileHelpIsShownShowsItsSnapshotAndCountsOnceThePanelIsBack) {
   TestGameFolder folder;
   FrameRun run(folder);
-  run.ClickIn(1, kLeftButton, kHelpPoint[0], kHelpPoint[1]);
-  run.ClickIn(2, kLeftButton, kRollPoint[0], kRollPoint[1]);
-  run.ClickIn(40, kLeftButton, kHelpPoint[0], kHelpPoint[1]);
+  run.ClickIn(1, kLeftButton, kHelpPoint.x, kHelpPoint.y);
+  run.ClickIn(2, kLeftButton, kRollPoint.x, kRollPoint.y);
+  run.ClickIn(40, kLeftButton, kHelpPoint.x, kHelpPoint.y);
   const Canvas& frame = run.platform.Frame();
   run.RunUntil(39);  // the roll has landed, the help text is still shown
   ASSERT_EQ(run.board.rollCountdown, 0);

@@ -57,17 +57,21 @@ struct Seen {
   bool rollLabelled = false;    // white with black labels and nothing else
 };
 
+// Where the dice and the animation pictures stand.
+constexpr int kDieCorners[4][2] = {{450, 20}, {510, 20}, {450, 80}, {510, 80}};
+constexpr int kAnimationCorners[4][2] = {{445, 15}, {505, 15}, {445, 75}, {505, 75}};
+
 Seen Look(const Canvas& frame, int pipArea) {
   Seen s;
   for (int i = 0; i < 4; ++i) {
-    const int x = kDiceCorners[i][0];
-    const int y = kDiceCorners[i][1];
+    const int x = kDieCorners[i][0];
+    const int y = kDieCorners[i][1];
     s.diceFaces += frame.At(x + 3, y + 3) == kDieFace ? 1 : 0;
     s.pips[i] = CountIn(frame, x, y, x + 40, y + 40, kPipWhite) / pipArea;
   }
   s.backdrop = frame.At(480, 17) == kBackdrop;
   s.animation = true;
-  for (const auto& p : kRollAnimationCorners) s.animation &= IsAnimColour(frame.At(p[0] + 1, p[1] + 1));
+  for (const auto& p : kAnimationCorners) s.animation &= IsAnimColour(frame.At(p[0] + 1, p[1] + 1));
   s.animationOverDie1 = IsAnimColour(frame.At(451, 21));
   s.randomiseFill = frame.At(585, 142);  // left of and above its labels
   const int area = 120 * 40;
@@ -87,7 +91,7 @@ TEST(RollOnScreen, DiceAnimationRandomiseFillAndFlashFrameByFrame) {
   }
   FrameRun run(folder);
   constexpr int kF0 = 3;
-  run.ClickIn(kF0, kLeftButton, kRollPoint[0], kRollPoint[1]);
+  run.ClickIn(kF0, kLeftButton, kRollPoint.x, kRollPoint.y);
   const int pipArea = PipArea();
   std::vector<Seen> seen(1);  // seen[frame], from frame 1
   run.RunUntil(kF0 + 60, [&](int) { seen.push_back(Look(run.platform.Frame(), pipArea)); });
@@ -126,7 +130,7 @@ TEST(RollOnScreen, PanelShowsTheReducedSnapshotWithPureBlackLeftOut) {
   }
   SavePngFile(folder.GameFile("chit1.PNG"), chit1);
   FrameRun run(folder);
-  run.ClickIn(2, kLeftButton, kRollPoint[0], kRollPoint[1]);
+  run.ClickIn(2, kLeftButton, kRollPoint.x, kRollPoint.y);
 
   run.RunUntil(2);  // F0: the snapshot is taken after the panel was drawn
   const Canvas& frame = run.platform.Frame();

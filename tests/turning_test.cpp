@@ -104,8 +104,8 @@ TEST(Randomise, RefusedSilentlyWhileAChitTurnsTakenOnceAllRest) {
   TestGameFolder folder;
   FrameRun run(folder);
   run.ClickIn(1, kLeftButton, 100, 300);  // chit 3 starts a 90-frame turn
-  run.ClickIn(2, kLeftButton, kRandomisePoint[0], kRandomisePoint[1]);
-  run.ClickIn(91, kLeftButton, kRandomisePoint[0], kRandomisePoint[1]);
+  run.ClickIn(2, kLeftButton, kRandomisePoint.x, kRandomisePoint.y);
+  run.ClickIn(91, kLeftButton, kRandomisePoint.x, kRandomisePoint.y);
   run.RunUntil(90);
   EXPECT_EQ(run.board.messageLog.lines[3], u"You Just manualy rotated chit 3 90 degrees")
       << "the refused click wrote nothing";
@@ -128,7 +128,7 @@ TEST(Randomise, AFlipDoesNotBlockIt) {
   TestGameFolder folder;
   FrameRun run(folder);
   run.ClickIn(1, kRightButton, 100, 100);
-  run.ClickIn(10, kLeftButton, kRandomisePoint[0], kRandomisePoint[1]);
+  run.ClickIn(10, kLeftButton, kRandomisePoint.x, kRandomisePoint.y);
   run.RunUntil(10);
   EXPECT_GT(run.board.chits[0].flipTimer, 0);
   EXPECT_EQ(run.board.messageLog.lines[0], u"Chits have been rotated to a Random position.");
