@@ -82,6 +82,29 @@ Seen Look(const Canvas& frame, int pipArea) {
   return s;
 }
 
+TEST(DiceOnScreen, EachDieCoversItsSquareFromItsCorner) {
+  TestGameFolder folder;
+  FrameRun run(folder);
+  run.RunUntil(1);
+  const Canvas& frame = run.platform.Frame();
+  const Pixel outerTopLeft = PackPixel(130, 0, 0);
+  const Pixel outerBottomRight = PackPixel(80, 0, 0);
+  for (const auto& corner : kDieCorners) {
+    const int x = corner[0];
+    const int y = corner[1];
+    SCOPED_TRACE("die at (" + std::to_string(x) + "," + std::to_string(y) + ")");
+    EXPECT_EQ(Rgb(frame.At(x, y)), Rgb(kTestBackground)) << "a corner pixel left out";
+    EXPECT_EQ(Rgb(frame.At(x + 1, y)), Rgb(outerTopLeft));
+    EXPECT_EQ(Rgb(frame.At(x, y + 1)), Rgb(outerTopLeft));
+    EXPECT_EQ(Rgb(frame.At(x + 1, y - 1)), Rgb(kTestBackground));
+    EXPECT_EQ(Rgb(frame.At(x - 1, y + 1)), Rgb(kTestBackground));
+    EXPECT_EQ(Rgb(frame.At(x + 40, y + 39)), Rgb(outerBottomRight));
+    EXPECT_EQ(Rgb(frame.At(x + 39, y + 40)), Rgb(outerBottomRight));
+    EXPECT_EQ(Rgb(frame.At(x + 41, y + 39)), Rgb(kTestBackground));
+    EXPECT_EQ(Rgb(frame.At(x + 39, y + 41)), Rgb(kTestBackground));
+  }
+}
+
 TEST(RollOnScreen, DiceAnimationRandomiseFillAndFlashFrameByFrame) {
   TestGameFolder folder({}, "1\n2\n3\n4\n");
   SavePngFile(folder.GameFile("blancdice.PNG"), LeftAndTopStrips(110, 5, 5, kBackdrop));
@@ -165,6 +188,21 @@ TEST(RollOnScreen, PanelShowsTheReducedSnapshotWithPureBlackLeftOut) {
   for (const Probe& p : probes) {
     EXPECT_EQ(Rgb(frame.At(p.x, p.y)), Rgb(p.colour)) << "at (" << p.x << "," << p.y << ")";
   }
+}
+
+TEST(RollOnScreen, SnapshotKeepsTheBoardAsItStoodWhenTheRollStarted) {
+  TestGameFolder folder;
+  FrameRun run(folder);
+  run.ClickIn(2, kLeftButton, kRollPoint.x, kRollPoint.y);
+  run.ClickIn(3, kLeftButton, 100, 100);  // chit 1 starts turning
+  run.RunUntil(47);
+  const Canvas& frame = run.platform.Frame();
+  ASSERT_EQ(run.board.chits[0].displayAngle, 45);
+  ASSERT_EQ(Rgb(frame.At(0, 0)), Rgb(kTestBackground)) << "on the board chit 1 stands turned";
+  // In the panel it still stands upright, its yellow edge at the top.
+  EXPECT_EQ(Rgb(frame.At(450, 220)), Rgb(kTestChitMark));
+  EXPECT_EQ(Rgb(frame.At(574, 225)), Rgb(kTestChitMark));
+  EXPECT_EQ(Rgb(frame.At(450, 300)), Rgb(TestChitColour(1, ChitSide::Normal)));
 }
 
 }  // namespace
