@@ -92,7 +92,7 @@ TEST(Startup, ListsEveryProblemAtOnce) {
   const std::string& message = run.platform.StartupProblems()[0];
   for (const char* expected :
        {"the window cannot be opened: no display", "game/chit3.PNG: file not found",
-        "game/anim2.PNG: not a valid PNG picture", "game/notes.txt: cannot be read",
+        "game/anim2.PNG: not a valid PNG picture", "game/notes.txt: is a folder, not a file",
         "game/values.txt: file not found"}) {
     EXPECT_NE(message.find(expected), std::string::npos) << expected << " in:\n" << message;
   }

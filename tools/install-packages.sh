@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever of the build and test packages is missing.
+# Installs, with apt-get, whatever is missing of the packages that building
+# the program needs; with --tests, also of those the tests and the benchmark need.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev
-          libgtest-dev libbenchmark-dev libx11-dev xvfb xfonts-base xdotool imagemagick x11-utils)
+packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev)
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(libgtest-dev libbenchmark-dev libx11-dev xvfb xfonts-base xdotool imagemagick x11-utils)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
