@@ -17,9 +17,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# Static archives first, so that zlib comes from libz.a rather than the
-# import library of a DLL that would have to ship beside the program.
-set(CMAKE_FIND_LIBRARY_SUFFIXES .a .lib)
+# zlib from libz.a, not from the import library of a DLL that would have
+# to ship beside the program.
+set(ZLIB_USE_STATIC_LIBS ON)
 
 # One file to copy and double-click: the C and C++ runtimes and winpthread
 # linked in, no DLL of ours beside the program.
@@ -27,7 +27,4 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # Windows programs built here run under wine: CTest and GoogleTest's test
 # discovery start them through it.
-find_program(WINE_PROGRAM NAMES wine)
-if(WINE_PROGRAM)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
-endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
