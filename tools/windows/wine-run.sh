@@ -2,6 +2,9 @@
 # Runs a Windows program of the cross build under wine, in the build
 # folder's own wine prefix rather than the user's ~/.wine: CTest, GoogleTest's
 # test discovery and the window test all start .exe files through this.
+#
+#   wine-run.sh PROGRAM.exe [ARGUMENT...]
+#   wine-run.sh wineserver [OPTION...]    the prefix's wine server
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export WINEPREFIX=${WINEPREFIX:-$here/../../build-windows/wine}
@@ -25,4 +28,5 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   fi
   exec 9>&-
 fi
+[ "${1:-}" = wineserver ] && exec "$@"
 exec wine "$@"
