@@ -239,12 +239,17 @@ unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 # --- run 0: no display ----------------------------------------------------
 
-program_err=$OUT/no-display.stderr
-env -u DISPLAY timeout -k 2 20 "${launch[@]}" "$CHITBOARD" >/dev/null 2>"$program_err"
-status=$?
-[ "$status" -eq 1 ] || fail "without a display: exit status $status, expected 1"
-grep -q "Chit Board cannot start" "$program_err" || fail "without a display: nothing said on standard error"
-say "without a display: status 1, and says: $(tail -n 1 "$program_err" | sed 's/^ *//')"
+# Not through a launcher: a Windows desktop always has a display, and under
+# wine the display-less desktop that such a run starts outlives the program
+# by seconds, so that the next run would inherit it and open no window.
+if [ ${#launch[@]} -eq 0 ]; then
+  program_err=$OUT/no-display.stderr
+  env -u DISPLAY timeout -k 2 20 "$CHITBOARD" >/dev/null 2>"$program_err"
+  status=$?
+  [ "$status" -eq 1 ] || fail "without a display: exit status $status, expected 1"
+  grep -q "Chit Board cannot start" "$program_err" || fail "without a display: nothing said on standard error"
+  say "without a display: status 1, and says: $(tail -n 1 "$program_err" | sed 's/^ *//')"
+fi
 
 # --- the X display --------------------------------------------------------
 
