@@ -11,19 +11,28 @@ tools/install-packages.sh --tests --windows
 tools/build.sh -DBUILD_TESTING=ON
 tools/windows/build.sh --tests -DCHITBOARD_HOST_TOOLS="$root/build/tools"
 
+wine=$root/tools/windows/wine-run.sh
+trap '"$wine" wineserver -k 2>/dev/null || true' EXIT
+jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+cd build-windows/app
+
 # Tests start hundreds of short wine processes. A wine server left alone
 # ends a few seconds after its last client, and a program that starts just
 # then loses its connection ("recvmsg: Connection reset by peer"): one
 # server stays up for the whole run instead. The first program of a server
 # also starts wine's own services, and one of several programs started in
 # that moment could hang at its exit: a trivial program starts them alone.
-wine=$root/tools/windows/wine-run.sh
+# The slowest single test takes seconds under wine; a hung one should not
+# eat minutes of CI.
 "$wine" wineserver -w
-"$wine" wineserver -p
-trap '"$wine" wineserver -k 2>/dev/null || true' EXIT
+"$wine" wineserver -p60
 timeout 120 "$wine" cmd /c exit 0
+ctest --output-on-failure --timeout 120 -j "$jobs" -E '^window_e2e$'
 
-# The slowest single test takes some seconds under wine; a hung one should
-# not eat minutes of CI.
-cd build-windows/app
-ctest --output-on-failure --timeout 120 -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+# Wine's desktop process takes the X display of the program that starts it
+# and serves the programs that follow for seconds after the last one ends:
+# the window test's program must not meet one started above, without a
+# display. Ending the server ends it.
+"$wine" wineserver -k || true
+"$wine" wineserver -w
+ctest --output-on-failure -R '^window_e2e$'

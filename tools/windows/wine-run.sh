@@ -7,7 +7,7 @@
 #   wine-run.sh wineserver [OPTION...]    the prefix's wine server
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-export WINEPREFIX=${WINEPREFIX:-$here/../../build-windows/wine}
+export WINEPREFIX=${WINEPREFIX:-$(cd "$here/../.." && pwd)/build-windows/wine}
 # Wine's own chatter (and Debian's note that 32-bit wine is missing) would
 # mix with the program's standard error, which tests read.
 export WINEDEBUG=${WINEDEBUG:--all}
