@@ -40,6 +40,7 @@ bool HeadlessPlatform::OpenWindow(int, int, int, int, int) {
 }
 
 void HeadlessPlatform::PresentFrame() {
+  Frame().Settle();
   ++presented_;
   if (onPresent) onPresent(presented_, Frame());
   if (presented_ >= maxFrames_) throw ScriptExhausted{presented_};
