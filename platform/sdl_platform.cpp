@@ -12,6 +12,8 @@ constexpr const char* kCaption = "Chit Board";
 // How long one sleep for the next event may last while a button is held.
 // Events end it at once; the bound only caps a wake-up that went missing.
 constexpr int kReleaseWaitMs = 250;
+// Asking the window system for events costs some system calls each time.
+constexpr std::int64_t kPumpGapMicros = 1000;
 // Our Pixel packing, red in the low byte.
 constexpr Uint32 kFramePixelFormat = SDL_PIXELFORMAT_ABGR8888;
 
@@ -199,8 +201,15 @@ void SdlPlatform::WaitForButtonRelease(int button) {
 void SdlPlatform::ProcessEvents() {
   if (window_ == nullptr) return;
   // One batch: what has arrived by now, applied in order, so that a press
-  // and its release in the same batch leave the button up.
-  SDL_PumpEvents();
+  // and its release in the same batch leave the button up. A frame asks a
+  // dozen times within some microseconds; asking the window system again
+  // within a millisecond is left out, as if its events had come a moment
+  // later (what SDL already holds, say after a wait, is still taken).
+  const std::int64_t now = clock_.NowMicros();
+  if (!lastPump_ || now - *lastPump_ >= kPumpGapMicros) {
+    SDL_PumpEvents();
+    lastPump_ = now;
+  }
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     ApplyEvent(event);

@@ -59,6 +59,7 @@ class SdlPlatform : public Platform {
 
   SteadyPacingClock clock_;
   std::optional<FramePacer> pacer_;  // from the opening of the window
+  std::optional<std::int64_t> lastPump_;  // when SDL last looked for events
 
   // The frame as last shown, and the canvas version it was taken at.
   std::vector<Pixel> shown_;
