@@ -88,7 +88,6 @@ bool SdlPlatform::OpenWindow(int width, int height, int /*depth*/, int rate, int
   SDL_StopTextInput();
 
   // Black until the first frame, instead of whatever the screen held.
-  shown_.assign(static_cast<std::size_t>(Frame().Width()) * Frame().Height(), PackPixel(0, 0, 0));
   ShowAgain();
 
   if (rate > 0) {
@@ -112,14 +111,13 @@ bool SdlPlatform::OpenTexture() {
 void SdlPlatform::PresentFrame() {
   if (window_ == nullptr) return;
   const Canvas& frame = Frame();
-  frame.Settle();
+  const auto width = static_cast<std::size_t>(frame.Width());
+  const Pixel* now = frame.Pixels().data();
   // Only rows that differ from those on the screen are copied and shown;
   // a frame the canvas did not draw again differs in none.
   int top = 0;
-  int bottom = 0;
-  if (frame.Version() != shownVersion_) {
-    const auto width = static_cast<std::size_t>(frame.Width());
-    const Pixel* now = frame.Pixels().data();
+  int bottom = shown_.empty() ? frame.Height() : 0;
+  if (!shown_.empty() && frame.Version() != shownVersion_) {
     const auto rowDiffers = [&](int y) {
       const std::size_t at = static_cast<std::size_t>(y) * width;
       return std::memcmp(now + at, shown_.data() + at, width * sizeof(Pixel)) != 0;
@@ -127,20 +125,28 @@ void SdlPlatform::PresentFrame() {
     bottom = frame.Height();
     while (top < bottom && !rowDiffers(top)) ++top;
     while (bottom > top && !rowDiffers(bottom - 1)) --bottom;
-    std::copy(now + top * width, now + bottom * width, shown_.begin() + static_cast<std::ptrdiff_t>(top * width));
-    shownVersion_ = frame.Version();
   }
-  const bool copied = bottom > top && CopyRows(top, bottom);
+  int copiedTop = top;
+  int copiedBottom = bottom;
+  const bool copied = bottom > top && CopyRows(now, copiedTop, copiedBottom);
   // The frame is ready before the sleep and shown right after it, so frames
   // reach the screen at their target times, evenly spaced, however long
   // each took to draw; an unchanged frame still takes its time.
   if (pacer_) pacer_->WaitForFrameTime();
-  if (copied) ShowRows(top, bottom);
+  if (copied) ShowRows(copiedTop, copiedBottom);
+  // Kept once the frame is on the screen: the first copy is the first touch
+  // of its memory, which need not delay the first frame.
+  if (shown_.empty()) {
+    shown_.assign(now, now + width * frame.Height());
+  } else {
+    std::copy(now + top * width, now + bottom * width, shown_.begin() + static_cast<std::ptrdiff_t>(top * width));
+  }
+  shownVersion_ = frame.Version();
 }
 
-bool SdlPlatform::CopyRows(int& top, int& bottom) {
+bool SdlPlatform::CopyRows(const Pixel* frame, int& top, int& bottom) {
   const int width = Frame().Width();
-  const Pixel* rows = shown_.data() + static_cast<std::size_t>(top) * width;
+  const Pixel* rows = frame + static_cast<std::size_t>(top) * width;
   const int pitch = width * static_cast<int>(sizeof(Pixel));
   if (texture_ != nullptr) {
     const SDL_Rect band{0, top, width, bottom - top};
@@ -153,7 +159,7 @@ bool SdlPlatform::CopyRows(int& top, int& bottom) {
     surface_ = surface;
     top = 0;
     bottom = Frame().Height();
-    return CopyRows(top, bottom);
+    return CopyRows(frame, top, bottom);
   }
   const int last = std::min(bottom, surface->h);
   if (top >= last) return false;
@@ -179,14 +185,32 @@ void SdlPlatform::ShowRows(int top, int bottom) {
 }
 
 void SdlPlatform::ShowAgain() {
+  if (shown_.empty()) {
+    ShowBlack();
+    return;
+  }
   int top = 0;
   int bottom = Frame().Height();
-  if (!CopyRows(top, bottom)) return;
+  if (!CopyRows(shown_.data(), top, bottom)) return;
   if (texture_ != nullptr) {
     ShowRows(top, bottom);
   } else {
     SDL_UpdateWindowSurface(window_);
   }
+}
+
+void SdlPlatform::ShowBlack() {
+  if (texture_ != nullptr) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  surface_ = surface;
+  SDL_UpdateWindowSurface(window_);
 }
 
 void SdlPlatform::WaitForButtonRelease(int button) {

@@ -42,15 +42,17 @@ class SdlPlatform : public Platform {
   // Takes every event SDL holds now and applies it to the input state.
   void ProcessEvents() override;
   void ApplyEvent(const SDL_Event& event);
-  // Copies rows top..bottom-1 of the frame last shown to the window, not yet
-  // shown (all of them to a new window surface, which widens the range);
-  // false if there is nothing to copy them to.
-  bool CopyRows(int& top, int& bottom);
+  // Copies rows top..bottom-1 of a frame to the window, not yet shown (all
+  // of them to a new window surface, which widens the range); false if
+  // there is nothing to copy them to.
+  bool CopyRows(const Pixel* frame, int& top, int& bottom);
   // Shows rows top..bottom-1 of what was copied.
   void ShowRows(int top, int bottom);
   // The window shows the frame last shown once more, all of it: after it
   // was uncovered, or its renderer lost its textures.
   void ShowAgain();
+  // Black, before the first frame.
+  void ShowBlack();
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's, as last copied to
@@ -61,7 +63,8 @@ class SdlPlatform : public Platform {
   std::optional<FramePacer> pacer_;  // from the opening of the window
   std::optional<std::int64_t> lastPump_;  // when SDL last looked for events
 
-  // The frame as last shown, and the canvas version it was taken at.
+  // The frame as last shown (none yet while empty), and the canvas version
+  // it was taken at.
   std::vector<Pixel> shown_;
   std::optional<std::uint64_t> shownVersion_;
 };
