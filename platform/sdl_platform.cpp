@@ -100,7 +100,11 @@ bool SdlPlatform::OpenWindow(int width, int height, int /*depth*/, int rate, int
 bool SdlPlatform::OpenTexture() {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) return false;
+  return renderer_ != nullptr && CreateTexture();
+}
+
+bool SdlPlatform::CreateTexture() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   texture_ = SDL_CreateTexture(renderer_, kFramePixelFormat, SDL_TEXTUREACCESS_STREAMING,
                                Frame().Width(), Frame().Height());
   if (texture_ == nullptr) return false;
@@ -148,9 +152,9 @@ bool SdlPlatform::CopyRows(const Pixel* frame, int& top, int& bottom) {
   const int width = Frame().Width();
   const Pixel* rows = frame + static_cast<std::size_t>(top) * width;
   const int pitch = width * static_cast<int>(sizeof(Pixel));
-  if (texture_ != nullptr) {
+  if (renderer_ != nullptr) {
     const SDL_Rect band{0, top, width, bottom - top};
-    return SDL_UpdateTexture(texture_, &band, rows, pitch) == 0;
+    return texture_ != nullptr && SDL_UpdateTexture(texture_, &band, rows, pitch) == 0;
   }
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return false;
@@ -174,7 +178,7 @@ bool SdlPlatform::CopyRows(const Pixel* frame, int& top, int& bottom) {
 }
 
 void SdlPlatform::ShowRows(int top, int bottom) {
-  if (texture_ != nullptr) {
+  if (renderer_ != nullptr) {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
@@ -192,7 +196,7 @@ void SdlPlatform::ShowAgain() {
   int top = 0;
   int bottom = Frame().Height();
   if (!CopyRows(shown_.data(), top, bottom)) return;
-  if (texture_ != nullptr) {
+  if (renderer_ != nullptr) {
     ShowRows(top, bottom);
   } else {
     SDL_UpdateWindowSurface(window_);
@@ -200,7 +204,7 @@ void SdlPlatform::ShowAgain() {
 }
 
 void SdlPlatform::ShowBlack() {
-  if (texture_ != nullptr) {
+  if (renderer_ != nullptr) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
@@ -283,16 +287,10 @@ void SdlPlatform::ApplyEvent(const SDL_Event& event) {
       break;
     case SDL_RENDER_DEVICE_RESET:
       // The renderer's textures are gone; the stand-in needs a new one.
-      if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-      texture_ = nullptr;
-      if (renderer_ != nullptr) {
-        texture_ = SDL_CreateTexture(renderer_, kFramePixelFormat, SDL_TEXTUREACCESS_STREAMING,
-                                     Frame().Width(), Frame().Height());
-      }
-      if (texture_ != nullptr) ShowAgain();
+      if (renderer_ != nullptr && CreateTexture()) ShowAgain();
       break;
     case SDL_RENDER_TARGETS_RESET:
-      if (texture_ != nullptr) ShowAgain();
+      if (renderer_ != nullptr) ShowAgain();
       break;
     case SDL_QUIT:  // also follows the close of our only window
       input.RequestClose();

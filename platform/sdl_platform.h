@@ -38,7 +38,10 @@ class SdlPlatform : public Platform {
 
  private:
   void CloseWindow();
+  // The stand-in where the window has no surface: a renderer and its
+  // streaming texture.
   bool OpenTexture();
+  bool CreateTexture();
   // Takes every event SDL holds now and applies it to the input state.
   void ProcessEvents() override;
   void ApplyEvent(const SDL_Event& event);
