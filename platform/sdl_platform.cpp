@@ -66,6 +66,12 @@ bool SdlPlatform::OpenWindow(int width, int height, int /*depth*/, int rate, int
   // tool, not a game that wants every frame straight to the screen).
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // SDL opens the session bus only for what this program leaves alone (an
+  // input method for typed text, holding off the screen saver). Where no
+  // bus is named, libdbus would start a search for one, even a new bus
+  // daemon; an address it cannot use makes it give up at once. Elsewhere
+  // the variable means nothing.
+  SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 
   const auto fail = [this] {
     SetProblem(SDL_GetError());
