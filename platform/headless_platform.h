@@ -28,6 +28,7 @@ class HeadlessPlatform : public Platform {
   // to (releaseX, releaseY) (by default where it was). holdPolls 0: pressed
   // and released in one batch of events, so never seen. A press waits for
   // the release of the one before it, so several can follow in one frame.
+  // As on the real window, a press outside the window is not held.
   void PressButton(int beforeFrame, int button, int x, int y, int holdPolls = 1);
   void PressButton(int beforeFrame, int button, int x, int y, int holdPolls, int releaseX,
                    int releaseY);
