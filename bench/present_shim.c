@@ -5,7 +5,9 @@
  * when it opens its window (to show black) is not one.
  *
  * WINDOW_COST_FIRST_FRAME names the file that gets one line: the wall
- * clock, in microseconds, at the first drawn frame. */
+ * clock at the first drawn frame and the CPU time the process had spent by
+ * then, both in microseconds (the second tells more than the first on a
+ * machine that is busy with other work). */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -21,10 +23,13 @@ static void NoteFirstFrame(void) {
   const char* path = getenv("WINDOW_COST_FIRST_FRAME");
   if (path == NULL) return;
   struct timespec now;
+  struct timespec cpu;
   clock_gettime(CLOCK_REALTIME, &now);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
   FILE* out = fopen(path, "w");
   if (out == NULL) return;
-  fprintf(out, "%lld\n", (long long)now.tv_sec * 1000000 + now.tv_nsec / 1000);
+  fprintf(out, "%lld %lld\n", (long long)now.tv_sec * 1000000 + now.tv_nsec / 1000,
+          (long long)cpu.tv_sec * 1000000 + cpu.tv_nsec / 1000);
   fclose(out);
 }
 

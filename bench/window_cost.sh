@@ -92,8 +92,9 @@ run_once() {  # build folder, results file
     [ $SECONDS -lt $deadline ] || { echo "no first frame from $dir" >&2; return 1; }
     sleep 0.02
   done
-  first_us=$(cat "$work/first")
+  read -r first_us first_cpu_us <"$work/first"
   echo "first_frame_us $((first_us - exec_us))" >>"$results"
+  echo "first_frame_cpu_us $first_cpu_us" >>"$results"
   window=$(xdo search --name '^Chit Board$' | head -n 1)
 
   sleep 1
@@ -154,5 +155,6 @@ for i in "${!builds[@]}"; do
       "$(stats "$f" "$s program" 1000 2)" "$(stats "$f" "$s xserver" 1000 2)" "$(together "$f" "$s")"
   done
   printf '  %-24s %s MB\n' "resident, idle board" "$(stats "$f" rss_kb 1024 1)"
-  printf '  %-24s %s ms\n\n' "exec to first frame" "$(stats "$f" first_frame_us 1000 1)"
+  printf '  %-24s %s ms\n' "exec to first frame" "$(stats "$f" first_frame_us 1000 1)"
+  printf '  %-24s %s ms\n\n' "  CPU time until then" "$(stats "$f" first_frame_cpu_us 1000 1)"
 done
