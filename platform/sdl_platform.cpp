@@ -94,7 +94,7 @@ bool SdlPlatform::OpenWindow(int width, int height, int /*depth*/, int rate, int
   SDL_StopTextInput();
 
   // Black until the first frame, instead of whatever the screen held.
-  ShowAgain();
+  ShowBlack();
 
   if (rate > 0) {
     pacer_.emplace(clock_, rate);
