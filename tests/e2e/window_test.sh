@@ -288,6 +288,14 @@ click 300 100 3   # right: chit 2 flips
 await_still "after the chit clicks" 20
 await_match 03-rest rest 10
 
+# Hidden and shown again (an X server keeps nothing of a covered window): the
+# board at rest draws no new frame, so only showing the last one again on
+# the expose brings it back.
+tool "$XDOTOOL" windowunmap --sync "$W" || fail "cannot unmap the window"
+tool "$XDOTOOL" windowmap --sync "$W" || fail "cannot map the window"
+await_match 03b-shown-again rest 5
+focus_window
+
 click 640 40 1    # roll the dice
 clicked=$(now_ms)
 sleep_ms $((clicked + 200 - $(now_ms)))
