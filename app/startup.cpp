@@ -1,7 +1,5 @@
 #include "app/startup.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,7 +29,7 @@ class StartupProblems {
     // The game folder is looked for next to the program; say where that is.
     std::error_code unknown;
     const std::filesystem::path here = std::filesystem::current_path(unknown);
-    if (!unknown) message += "\n(the game folder is read from " + (here / "game").string() + ")";
+    if (!unknown) message += "\n(the game folder is read from " + (here / "game").u8string() + ")";
     return message;
   }
 
@@ -48,12 +46,9 @@ Image LoadPicture(Platform& platform, const char* path, StartupProblems& problem
 // Text files are read leniently (a short file gives empty lines), but one
 // that cannot be opened at all means the folder is incomplete.
 std::optional<TextStream> OpenNeededTextFile(const char* path, StartupProblems& problems) {
-  std::optional<TextStream> stream = OpenTextFile(path);
-  if (!stream) {
-    struct stat info {};
-    const bool exists = stat(NativePath(path).c_str(), &info) == 0;
-    problems.Add(path, exists ? "cannot be read" : "file not found");
-  }
+  std::string problem;
+  std::optional<TextStream> stream = OpenTextFile(path, problem);
+  if (!stream) problems.Add(path, problem);
   return stream;
 }
 

@@ -7,7 +7,6 @@ bool ClickInArea(PlayerInput& input, int button, int x0, int x1, int y0, int y1)
   if (!(input.MousePosX() < x1)) return false;
   if (!(input.MousePosY() > y0)) return false;
   if (!(input.MousePosY() < y1)) return false;
-  while (input.IsMouseButtonDown(button) != 0) {
-  }
+  input.WaitForButtonRelease(button);
   return true;
 }

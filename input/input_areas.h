@@ -32,8 +32,8 @@ constexpr InputArea kGetHelpArea = AreaOf(kLeftButton, kGetHelpButton);
 constexpr InputArea kRandomiseChitsArea = AreaOf(kLeftButton, kRandomiseChitsButton);
 
 // True when the button is held with the cursor strictly inside the area, and
-// then only once it has been released: until then it polls without pause,
-// and nothing is drawn. The position at the press decides, not at the release.
+// then only once it has been released: until then it waits, and nothing is
+// drawn. The position at the press decides, not at the release.
 bool ClickInArea(PlayerInput& input, int button, int x0, int x1, int y0, int y1);
 inline bool ClickInArea(PlayerInput& input, const InputArea& area) {
   return ClickInArea(input, area.button, area.x0, area.x1, area.y0, area.y1);

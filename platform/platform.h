@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/input_state.h"
 #include "platform/player_input.h"
 #include "platform/png_file.h"
 #include "platform/random.h"
@@ -34,11 +35,19 @@ class Platform : public PlayerInput {
   // Shows the frame drawn since the last present and holds the frame rate.
   virtual void PresentFrame() = 0;
 
-  // Input queries besides the mouse's (PlayerInput); each processes the
-  // window's pending events first, and no other operation does.
-  virtual int TakeKeyHits(int keyCode) = 0;
-  virtual int TakeCloseRequest() = 0;
-  virtual void FlushMouseButtons() = 0;
+  // Input queries; each processes the window's pending events first, and no
+  // other operation does. The state they report, and its rules, are the
+  // same for every backend (InputState). The mouse's are the PlayerInput
+  // the rules read.
+  int IsMouseButtonDown(int button) override;
+  int MousePosX() override;
+  int MousePosY() override;
+  int TakeKeyHits(int keyCode);
+  int TakeCloseRequest();
+  void FlushMouseButtons();
+  // The window backend sleeps until the next event instead of asking again
+  // and again.
+  void WaitForButtonRelease(int button) override;
 
   // Tells the user why the program cannot start (standard error, and a
   // message box where there is a desktop).
@@ -61,9 +70,13 @@ class Platform : public PlayerInput {
 
  protected:
   void SetProblem(std::string problem) { problem_ = std::move(problem); }
+  // Takes the events that have arrived and turns them into calls on Input().
+  virtual void ProcessEvents() = 0;
+  InputState& Input() { return input_; }
 
  private:
   Canvas frame_;
+  InputState input_;
   Random random_;
   bool autoCentre_ = true;
   std::string problem_;

@@ -11,6 +11,9 @@ class PlayerInput {
   virtual int IsMouseButtonDown(int button) = 0;
   virtual int MousePosX() = 0;
   virtual int MousePosY() = 0;
+  // Returns once the button reads as released, with the events up to then
+  // processed; until then nothing is drawn or presented.
+  virtual void WaitForButtonRelease(int button) = 0;
 
  protected:
   virtual ~PlayerInput() = default;

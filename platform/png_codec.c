@@ -5,7 +5,6 @@
 
 #include "platform/png_codec.h"
 
-#include <errno.h>
 #include <png.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -148,20 +147,15 @@ static int DecodeImage(ReadJob* job) {
   return 1;
 }
 
-int PngReadPicture(const char* path, PngPicture* picture) {
+int PngReadPicture(FILE* file, PngPicture* picture) {
   ReadJob job;
   int ok = 0;
 
   memset(picture, 0, sizeof *picture);
   memset(&job, 0, sizeof job);
   job.picture = picture;
+  job.file = file;
 
-  job.file = fopen(path, "rb");
-  if (job.file == NULL) {
-    SetProblem(picture->problem,
-               errno == ENOENT || errno == ENOTDIR ? "file not found" : "cannot be read");
-    return 0;
-  }
   if (CheckOpening(job.file, picture->problem)) {
     job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job, OnReadError, OnWarning);
     if (job.png != NULL) job.info = png_create_info_struct(job.png);
@@ -173,7 +167,6 @@ int PngReadPicture(const char* path, PngPicture* picture) {
     png_destroy_read_struct(&job.png, &job.info, NULL);
   }
   free(job.rows);
-  fclose(job.file);
 
   if (!ok) {
     char problem[kPngProblemSize];

@@ -6,6 +6,7 @@
  * plain C data. png_file.cpp turns the results into Image values. */
 
 #include <stddef.h>
+#include <stdio.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -25,10 +26,12 @@ typedef struct PngPicture {
   char problem[kPngProblemSize]; /* set when reading failed */
 } PngPicture;
 
-/* Decodes the file to 8-bit RGBA, gamma left alone. Returns 1 and fills
- * width, height, rgba and hasOwnAlpha; or returns 0 with rgba NULL and a
- * short problem text such as "file not found". Free with PngFreePicture. */
-int PngReadPicture(const char* path, PngPicture* picture);
+/* Decodes the file, read from its start, to 8-bit RGBA, gamma left alone.
+ * Returns 1 and fills width, height, rgba and hasOwnAlpha; or returns 0
+ * with rgba NULL and a short problem text such as "cannot be read". The
+ * file stays open: it belongs to the caller. Free the picture with
+ * PngFreePicture. */
+int PngReadPicture(FILE* file, PngPicture* picture);
 void PngFreePicture(PngPicture* picture);
 
 /* Writes 8-bit RGBA rows (width * 4 bytes each) as an RGBA PNG. Returns 0

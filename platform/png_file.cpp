@@ -4,11 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "platform/png_codec.h"
 
 ImageLoad LoadPngFile(const std::string& path) {
+  std::string problem;
+  const FilePtr file = OpenGameFile(path, problem);
+  if (file == nullptr) return {Image{}, problem};
   PngPicture picture;
-  if (!PngReadPicture(path.c_str(), &picture)) return {Image{}, picture.problem};
+  if (!PngReadPicture(file.get(), &picture)) return {Image{}, picture.problem};
 
   ImageLoad load;
   Image& image = load.image;

@@ -1,7 +1,5 @@
 #include "platform/text_file.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 std::string NativePath(const std::string& path) {
@@ -11,14 +9,14 @@ std::string NativePath(const std::string& path) {
 }
 
 std::optional<TextStream> OpenTextFile(const std::string& path) {
-  const std::string native = NativePath(path);
-  // fopen() happily opens a folder for reading; such a stream could never
-  // give a line, so it is no stream at all.
-  struct stat info {};
-  if (stat(native.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
-  std::FILE* file = std::fopen(native.c_str(), "rb");
+  std::string ignored;
+  return OpenTextFile(path, ignored);
+}
+
+std::optional<TextStream> OpenTextFile(const std::string& path, std::string& problem) {
+  FilePtr file = OpenGameFile(NativePath(path), problem);
   if (file == nullptr) return std::nullopt;
-  return TextStream(file);
+  return TextStream(std::move(file));
 }
 
 std::u16string ReadTextLine(TextStream& stream) {

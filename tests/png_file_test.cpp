@@ -309,7 +309,7 @@ TEST_F(PngFixture, MissingAndUnreadableFilesGivePlainProblems) {
   EXPECT_EQ(LoadPngFile(PathOf("nofolder/none.png")).problem, "file not found");
   fs::create_directories(dir_ / "folder.png");
   const ImageLoad folder = LoadPngFile(PathOf("folder.png"));
-  EXPECT_EQ(folder.problem, "cannot be read");
+  EXPECT_EQ(folder.problem, "is a folder, not a file");
   EXPECT_TRUE(folder.image.IsEmpty());
 }
 
