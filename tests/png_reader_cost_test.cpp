@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/png_codec.h"
+#include "png_forge.h"
+#include "test_files.h"
+
+namespace {
+
+using png_forge::Chunk;
+using png_forge::ChunkClaiming;
+using png_forge::HeaderChunk;
+using png_forge::kSignature;
+
+struct Outcome {
+  bool loaded = false;
+  std::string problem;
+  PngReaderCost cost{};
+};
+
+// Both steps of the reader on a file, as the loader runs them.
+Outcome Read(const std::string& bytes) {
+  TempDir dir;
+  const std::string path = dir.Write("hostile.png", bytes);
+  Outcome outcome;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  PngReader* reader = PngReaderOpen(file.get());
+  if (reader == nullptr) return outcome;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  if (PngReadHeader(reader, &width, &height) && std::uint64_t{width} * height <= 1024) {
+    std::vector<std::uint32_t> pixels(std::size_t{width} * height);
+    outcome.loaded = PngReadPixels(reader, pixels.data()) != 0;
+  }
+  outcome.problem = PngReaderProblem(reader);
+  outcome.cost = PngReaderCostSoFar(reader);
+  PngReaderClose(reader);
+  return outcome;
+}
+
+const std::string kOnePixel = png_forge::Png(1, 8, 0, {std::string(1, '\x80')});
+
+// The file up to the image data, and what follows it, of a valid 1x1 picture.
+std::string BeforeData() { return kOnePixel.substr(0, kOnePixel.find("IDAT") - 4); }
+std::string FromData() { return kOnePixel.substr(kOnePixel.find("IDAT") - 4); }
+std::string BeforeEnd() { return kOnePixel.substr(0, kOnePixel.size() - 12); }
+
+// A chunk that declares almost 2 GiB and holds a few bytes is how a 47-byte
+// file once made start-up allocate and zero 2 GiB. Every ancillary chunk,
+// known to libpng or not, before the image data or after it, is skipped
+// without its data being held; libpng's memory stays that of a tiny picture.
+TEST(PngReaderCost, ChunksClaimingGigabytesCostNoMemory) {
+  constexpr std::size_t kTinyPictureMemory = 128 * 1024;
+  for (const char* type : {"tEXt", "zTXt", "iTXt", "iCCP", "eXIf", "sPLT", "pCAL", "sCAL", "prVt"}) {
+    for (const bool afterData : {false, true}) {
+      const std::string claim = ChunkClaiming(type, 0x7fffffff) + "Title";
+      const std::string bytes = afterData ? BeforeEnd() + claim : BeforeData() + claim;
+      const Outcome outcome = Read(bytes);
+      const std::string what = std::string(type) + (afterData ? " after the image data" : " before it");
+      EXPECT_FALSE(outcome.loaded) << what;
+      EXPECT_EQ(outcome.problem, "not a valid PNG picture (the file ends too early)") << what;
+      EXPECT_LT(outcome.cost.libpngPeakBytes, kTinyPictureMemory) << what;
+    }
+  }
+  // A real chunk of a megabyte is skipped too, and the picture loads.
+  const Outcome longText = Read(BeforeData() + Chunk("tEXt", "Comment" + std::string(1 + (1 << 20), 'x')) + FromData());
+  EXPECT_TRUE(longText.loaded) << longText.problem;
+  EXPECT_LT(longText.cost.libpngPeakBytes, kTinyPictureMemory);
+  // An unknown critical chunk is still refused.
+  EXPECT_FALSE(Read(BeforeData() + Chunk("CRIT", "x") + FromData()).loaded);
+}
+
+// Reading the end inflates whatever image data is left after the last row;
+// it stops a small, fixed budget past the last row instead of inflating a
+// quarter of a gigabyte, and a few stray bytes within it are let be.
+TEST(PngReaderCost, ImageDataAfterTheLastRowIsReadOnlyWithinABudget) {
+  const std::string hostile = png_forge::TrailingDataPng(256);
+  ASSERT_GT(hostile.size(), std::size_t{200 * 1024});
+  const Outcome outcome = Read(hostile);
+  EXPECT_FALSE(outcome.loaded);
+  EXPECT_EQ(outcome.problem, "not a valid PNG picture (image data goes on after the last row)");
+  // What libpng had read ahead while decoding the row, then the budget.
+  EXPECT_LT(outcome.cost.fileBytesRead, std::size_t{64 * 1024});
+
+  const Outcome slight = Read(png_forge::TrailingDataPng(1));
+  EXPECT_TRUE(slight.loaded) << slight.problem;
+}
+
+// The widest picture the program takes, 16-bit RGBA, needs its rows and
+// libpng's state, well under libpng's ceiling: the ceiling refuses only
+// what no picture needs.
+TEST(PngReaderCost, TheWidestPictureFitsUnderLibpngsCeiling) {
+  const std::string row(16384 * 8, '\x11');
+  const Outcome outcome = Read(png_forge::Png(16384, 16, 6, {row}));
+  EXPECT_EQ(outcome.problem, "");
+  EXPECT_LT(outcome.cost.libpngPeakBytes, std::size_t{kPngLibpngMemoryMax} / 4);
+}
+
+}  // namespace
