@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "png_forge.h"
@@ -67,7 +68,7 @@ std::size_t AddressSpaceBytes() {
 struct ShortOfMemoryCase {
   const char* name;
   std::string file;
-  std::string bytes;
+  std::function<std::string()> bytes;  // made when the case runs
   std::string expected;
 };
 
@@ -88,7 +89,7 @@ TEST_P(ShortOfMemory, NamesTheFileAndEndsWithStatusOne) {
   TestGameFolder folder;
   {
     std::ofstream out(folder.GameFile(c.file), std::ios::binary | std::ios::trunc);
-    out << c.bytes;
+    out << c.bytes();
   }
   auto runShortOfMemory = [&] {
     BoardRun run(folder);
@@ -108,10 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ShortOfMemory,
     testing::Values(
         // 4096 x 4096 fits the pixel limit, but its 64 MiB of pixels do not fit the memory left.
-        ShortOfMemoryCase{"PictureAtThePixelLimit", "screen.PNG", png_forge::FlatGreyPng(4096, 4096, 9),
+        ShortOfMemoryCase{"PictureAtThePixelLimit", "screen.PNG", [] { return png_forge::FlatGreyPng(4096, 4096, 9); },
                           "not enough memory for its 4096 x 4096 pixels"},
         // A note line is kept whole, however long; a 40 MB one does not fit.
-        ShortOfMemoryCase{"NoteLineOfFortyMegabytes", "notes.txt", std::string(40u << 20, 'n'),
+        ShortOfMemoryCase{"NoteLineOfFortyMegabytes", "notes.txt", [] { return std::string(40u << 20, 'n'); },
                           "not enough memory to read it"}),
     [](const testing::TestParamInfo<ShortOfMemoryCase>& info) { return std::string(info.param.name); });
 

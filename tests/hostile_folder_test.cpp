@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "png_forge.h"
@@ -10,8 +11,10 @@ namespace {
 
 struct HostileCase {
   const char* name;
-  std::string file;      // put in place of the test folder's own
-  std::string bytes;
+  std::string file;  // put in place of the test folder's own
+  // Made when the case runs, not when the cases are listed: every test
+  // process lists them all.
+  std::function<std::string()> bytes;
   std::string expected;  // the start-up message's line for the file; "" when it starts
 };
 
@@ -29,7 +32,7 @@ TEST_P(HostileFile, StartsOrNamesTheFile) {
   const HostileCase& c = GetParam();
   TestGameFolder folder;
   TempDir scratch;
-  std::filesystem::rename(scratch.Write(c.file, c.bytes), folder.GameFile(c.file));
+  std::filesystem::rename(scratch.Write(c.file, c.bytes()), folder.GameFile(c.file));
   BoardRun run(folder);
   run.platform.HitKey(0, kEscapeKey);
   const int status = run.Run(10);
@@ -49,19 +52,21 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, HostileFile,
     testing::Values(
         HostileCase{"TextChunkClaimingTwoGigabytes", "screen.PNG",
-                    png_forge::kSignature + png_forge::HeaderChunk(900, 600, 8, 2) +
-                        png_forge::ChunkClaiming("tEXt", 0x7fffffff) + "Title\0",
+                    [] {
+                      return png_forge::kSignature + png_forge::HeaderChunk(900, 600, 8, 2) +
+                             png_forge::ChunkClaiming("tEXt", 0x7fffffff) + "Title";
+                    },
                     "not a valid PNG picture (the file ends too early)"},
         HostileCase{"SixtyFourMegapixelsInAFewKilobytes", "chit1.PNG",
-                    png_forge::FlatGreyPng(16384, 4096, 9),
+                    [] { return png_forge::FlatGreyPng(16384, 4096, 9); },
                     "picture too large: 16384 x 4096 pixels, " + kFolderLimit},
-        HostileCase{"JustOverTheLimit", "chit2.PNG", png_forge::FlatGreyPng(4097, 4096, 9),
+        HostileCase{"JustOverTheLimit", "chit2.PNG", [] { return png_forge::FlatGreyPng(4097, 4096, 9); },
                     "picture too large: 4097 x 4096 pixels, " + kFolderLimit},
-        HostileCase{"ImageDataGoingOnForAGigabyte", "anim2.PNG", png_forge::TrailingDataPng(1024),
+        HostileCase{"ImageDataGoingOnForAGigabyte", "anim2.PNG", [] { return png_forge::TrailingDataPng(1024); },
                     "not a valid PNG picture (image data goes on after the last row)"},
         // 4096 x 4000 and the rest of the test folder fit within the limit.
-        HostileCase{"LargeBackgroundWithinTheLimit", "screen.PNG", png_forge::FlatGreyPng(4096, 4000, 9), ""},
-        HostileCase{"NeverDrawnButtonIsLeftOut", "button.PNG", png_forge::FlatGreyPng(16384, 4096, 9), ""}),
+        HostileCase{"LargeBackgroundWithinTheLimit", "screen.PNG", [] { return png_forge::FlatGreyPng(4096, 4000, 9); }, ""},
+        HostileCase{"NeverDrawnButtonIsLeftOut", "button.PNG", [] { return png_forge::FlatGreyPng(16384, 4096, 9); }, ""}),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 // A background at the limit takes the whole allowance: each later picture is
