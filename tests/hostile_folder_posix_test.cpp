@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 #endif
 #endif
 
+#ifndef CHITBOARD_ADDRESS_SANITIZER
 // The address space in use now, from the kernel's own count.
 std::size_t AddressSpaceBytes() {
   std::ifstream statm("/proc/self/statm");
@@ -64,6 +66,7 @@ std::size_t AddressSpaceBytes() {
   statm >> pages;
   return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
+#endif
 
 struct ShortOfMemoryCase {
   const char* name;

@@ -4,8 +4,13 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev)
-if [ "${1:-}" = "--tests" ]; then
-  packages+=(libgtest-dev libbenchmark-dev libx11-dev xvfb xfonts-base xdotool imagemagick x11-utils)
+case "${1:-}" in
+  --tests | --hardening)
+    packages+=(libgtest-dev libbenchmark-dev libx11-dev xvfb xfonts-base xdotool imagemagick x11-utils)
+    ;;
+esac
+if [ "${1:-}" = "--hardening" ]; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()
