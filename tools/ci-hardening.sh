@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fuzz_seconds="${FUZZ_SECONDS:-60}"
-jobs="$(nproc)"
+jobs="${CHITBOARD_JOBS:-$(nproc)}"
 
 tools/install-packages.sh --hardening
 
