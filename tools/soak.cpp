@@ -60,40 +60,32 @@ std::string BrokenInvariant(const BoardState& board) {
   return "";
 }
 
-// Where random presses land: mostly on the chits and the buttons, where
-// something happens, now and then anywhere, the window's edges and beyond
-// included.
-struct Press {
-  int button;
+// A press before the frame, landing mostly on the chits and the buttons,
+// where something happens, now and then anywhere, the window's edges and
+// beyond included; held for a few polls, so that an area waiting for the
+// release sees it, and now and then released elsewhere.
+void ScheduleRandomPress(HeadlessPlatform& platform, int beforeFrame, std::mt19937& random) {
+  auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  int button = uniform(0, 3) == 0 ? kRightButton : kLeftButton;
   int x;
   int y;
-  int holdPolls;
-  int releaseX;
-  int releaseY;
-};
-
-Press RandomPress(std::mt19937& random) {
-  auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-  Press press{};
-  press.button = uniform(0, 3) == 0 ? kRightButton : kLeftButton;
   const int where = uniform(0, 9);
   if (where < 2) {
-    press.x = uniform(0, 400);
-    press.y = uniform(0, 400);
+    x = uniform(0, 400);
+    y = uniform(0, 400);
   } else if (where < 9) {
-    const int button = uniform(0, 3) % 3;  // the roll button twice as often
-    press.button = kLeftButton;
-    press.x = uniform(578, 702);
-    press.y = uniform(18 + 60 * button, 62 + 60 * button);
+    const int row = uniform(0, 3) % 3;  // the roll button twice as often
+    button = kLeftButton;
+    x = uniform(578, 702);
+    y = uniform(18 + 60 * row, 62 + 60 * row);
   } else {
-    press.x = uniform(-50, 950);
-    press.y = uniform(-50, 650);
+    x = uniform(-50, 950);
+    y = uniform(-50, 650);
   }
-  // Held for a few polls, so that an area waiting for the release sees it.
-  press.holdPolls = uniform(0, 8);
-  press.releaseX = uniform(0, 3) == 0 ? uniform(-50, 950) : press.x;
-  press.releaseY = uniform(0, 3) == 0 ? uniform(-50, 650) : press.y;
-  return press;
+  const int holdPolls = uniform(0, 8);
+  const int releaseX = uniform(0, 3) == 0 ? uniform(-50, 950) : x;
+  const int releaseY = uniform(0, 3) == 0 ? uniform(-50, 650) : y;
+  platform.PressButton(beforeFrame, button, x, y, holdPolls, releaseX, releaseY);
 }
 
 long PeakMemoryKiB() {
@@ -155,8 +147,7 @@ int main(int argc, char** argv) {
     // rolls and randomising are accepted too.
     const int dice = std::uniform_int_distribution<int>(0, 199)(random);
     if (dice < 5) {
-      const Press p = RandomPress(random);
-      platform.PressButton(frame, p.button, p.x, p.y, p.holdPolls, p.releaseX, p.releaseY);
+      ScheduleRandomPress(platform, frame, random);
       ++presses;
     } else if (dice < 6) {
       platform.HitKey(frame, kEnterKey);
