@@ -206,7 +206,7 @@ int PngReadPixels(PngReader* reader, uint32_t* pixels) {
   int interlaced;
   int pass;
 
-  if (!reader->headerRead) {
+  if (!reader->headerRead || reader->decoding) {
     SetProblem(reader, kInvalid);
     return 0;
   }

@@ -31,7 +31,7 @@ Outcome Read(const std::string& bytes) {
   if (reader == nullptr) return outcome;
   std::uint32_t width = 0;
   std::uint32_t height = 0;
-  if (PngReadHeader(reader, &width, &height) && std::uint64_t{width} * height <= 1024) {
+  if (PngReadHeader(reader, &width, &height) && std::uint64_t{width} * height <= (1u << 20)) {
     std::vector<std::uint32_t> pixels(std::size_t{width} * height);
     outcome.loaded = PngReadPixels(reader, pixels.data()) != 0;
   }
@@ -89,14 +89,22 @@ TEST(PngReaderCost, ImageDataAfterTheLastRowIsReadOnlyWithinABudget) {
   EXPECT_TRUE(slight.loaded) << slight.problem;
 }
 
-// The widest picture the program takes, 16-bit RGBA, needs its rows and
-// libpng's state, well under libpng's ceiling: the ceiling refuses only
-// what no picture needs.
-TEST(PngReaderCost, TheWidestPictureFitsUnderLibpngsCeiling) {
-  const std::string row(16384 * 8, '\x11');
-  const Outcome outcome = Read(png_forge::Png(16384, 16, 6, {row}));
-  EXPECT_EQ(outcome.problem, "");
-  EXPECT_LT(outcome.cost.libpngPeakBytes, std::size_t{kPngLibpngMemoryMax} / 4);
+// libpng's own memory has a ceiling that holds whatever a file makes it
+// ask for: the widest picture the program takes, 16-bit RGBA, needs its rows
+// and libpng's state, well under it; a row buffer for a million pixels,
+// which the loader itself would refuse before libpng got to it, is refused
+// by the ceiling.
+TEST(PngReaderCost, LibpngsMemoryStopsAtItsCeiling) {
+  const Outcome widest = Read(png_forge::Png(16384, 16, 6, {std::string(16384 * 8, '\x11')}));
+  EXPECT_EQ(widest.problem, "");
+  EXPECT_LT(widest.cost.libpngPeakBytes, std::size_t{kPngLibpngMemoryMax} / 4);
+
+  const std::string millionWide = kSignature + HeaderChunk(1000000, 1, 16, 6) +
+                                  Chunk("IDAT", png_forge::Zlib(std::string(1, '\0'))) + Chunk("IEND", "");
+  const Outcome refused = Read(millionWide);
+  EXPECT_FALSE(refused.loaded);
+  EXPECT_NE(refused.problem, "");
+  EXPECT_LE(refused.cost.libpngPeakBytes, std::size_t{kPngLibpngMemoryMax});
 }
 
 }  // namespace
