@@ -24,6 +24,10 @@ void HeadlessPlatform::RequestClose(int beforeFrame) {
 }
 
 void HeadlessPlatform::Schedule(const Event& event) {
+  // Events already applied are dropped, so that a long scripted run keeps
+  // only what is still to come.
+  events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(nextEvent_));
+  nextEvent_ = 0;
   // Kept in frame order; events of one frame keep the order they were scripted in.
   auto later = std::upper_bound(events_.begin() + static_cast<std::ptrdiff_t>(nextEvent_), events_.end(),
                                 event, [](const Event& a, const Event& b) { return a.beforeFrame < b.beforeFrame; });

@@ -30,6 +30,9 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DCHITBOARD_FUZZ=ON -DCHITBOARD_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target picture_fuzzer text_fuzzer
 
+# libFuzzer's memory limit counts what ASan holds back of freed memory to
+# catch late uses; a smaller hold leaves the limit to the loader's own use.
+export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=64"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 targets=(picture text)
