@@ -31,7 +31,7 @@ class StartupProblems {
     // The game folder is looked for next to the program; say where that is.
     std::error_code unknown;
     const std::filesystem::path here = std::filesystem::current_path(unknown);
-    if (!unknown) message += "\n(the game folder is read from " + (here / "game").string() + ")";
+    if (!unknown) message += "\n(the game folder is read from " + (here / "game").u8string() + ")";
     return message;
   }
 

@@ -1,5 +1,7 @@
 // The cost of drawing one worst-case frame, set beside the cost of merely
-// copying a frame of the same size, measured in the same run.
+// copying a frame of the same size, measured in the same run; and the real
+// frame loop on the sample game folder, for a board at rest (whose frames
+// repeat and are not drawn) and for one whose picture changes every frame.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +12,13 @@
 #include <string>
 #include <vector>
 
+#include <climits>
+#include <filesystem>
+
+#include "app/chit_board.h"
+#include "app/startup.h"
 #include "platform/canvas.h"
+#include "platform/headless_platform.h"
 
 namespace {
 
@@ -76,6 +84,14 @@ void DrawFullScreenText(Canvas& canvas, const Scene& scene) {
   for (int line = 0; line < kTextLines; ++line) canvas.DrawTextAt(scene.lines[line], 0, 16 * line);
 }
 
+// Draws every call as it comes, so that repeating the same frame measures
+// drawing it.
+Canvas DrawingCanvas() {
+  Canvas canvas(kFrameWidth, kFrameHeight);
+  canvas.DrawEveryCall();
+  return canvas;
+}
+
 void BM_FrameMemcpy(benchmark::State& state) {
   const std::vector<Pixel> from(static_cast<std::size_t>(kFrameWidth) * kFrameHeight, PackPixel(1, 2, 3));
   std::vector<Pixel> to(from.size());
@@ -88,7 +104,7 @@ void BM_FrameMemcpy(benchmark::State& state) {
 
 void BM_WorstCaseFrame(benchmark::State& state) {
   const Scene& scene = TheScene();
-  Canvas canvas(kFrameWidth, kFrameHeight);
+  Canvas canvas = DrawingCanvas();
   for (auto _ : state) {
     canvas.ClearFrame();
     DrawBackground(canvas, scene);
@@ -101,7 +117,7 @@ void BM_WorstCaseFrame(benchmark::State& state) {
 
 // The parts of the frame alone, to show where its time goes.
 void BM_Clear(benchmark::State& state) {
-  Canvas canvas(kFrameWidth, kFrameHeight);
+  Canvas canvas = DrawingCanvas();
   for (auto _ : state) {
     canvas.ClearFrame();
     benchmark::ClobberMemory();
@@ -109,7 +125,7 @@ void BM_Clear(benchmark::State& state) {
 }
 
 void BM_Background(benchmark::State& state) {
-  Canvas canvas(kFrameWidth, kFrameHeight);
+  Canvas canvas = DrawingCanvas();
   for (auto _ : state) {
     DrawBackground(canvas, TheScene());
     benchmark::ClobberMemory();
@@ -117,7 +133,7 @@ void BM_Background(benchmark::State& state) {
 }
 
 void BM_TurnedChits(benchmark::State& state) {
-  Canvas canvas(kFrameWidth, kFrameHeight);
+  Canvas canvas = DrawingCanvas();
   for (auto _ : state) {
     DrawTurnedChits(canvas, TheScene());
     benchmark::ClobberMemory();
@@ -126,7 +142,7 @@ void BM_TurnedChits(benchmark::State& state) {
 
 // Chits at rest stand at quarter turns, which take the exact whole-pixel path.
 void BM_ChitsAtQuarterTurn(benchmark::State& state) {
-  Canvas canvas(kFrameWidth, kFrameHeight);
+  Canvas canvas = DrawingCanvas();
   for (auto _ : state) {
     DrawTurnedChits(canvas, TheScene(), 90.0);
     benchmark::ClobberMemory();
@@ -134,14 +150,62 @@ void BM_ChitsAtQuarterTurn(benchmark::State& state) {
 }
 
 void BM_FullScreenText(benchmark::State& state) {
-  Canvas canvas(kFrameWidth, kFrameHeight);
+  Canvas canvas = DrawingCanvas();
   for (auto _ : state) {
     DrawFullScreenText(canvas, TheScene());
     benchmark::ClobberMemory();
   }
 }
 
+// The program's own frame on the sample game folder next to the program,
+// from RunFrame to its present, with every chit at rest.
+struct Board {
+  HeadlessPlatform platform;
+  BoardState board;
+
+  Board() {
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(PROGRAM_DIR);
+    PrepareChitBoard(platform, board);
+    std::filesystem::current_path(was);
+    platform.SetMaxFrames(INT_MAX);
+    StartChitBoard(platform, board);
+    for (Chit& chit : board.chits) chit.displayAngle = chit.targetAngle;
+  }
+};
+
+void BM_BoardFrameAtRest(benchmark::State& state) {
+  Board b;
+  for (auto _ : state) RunFrame(b.platform, b.board);
+}
+
+// Chit 1 stands at another quarter turn in every frame: the frame differs
+// from its fourth step on and is drawn whole.
+void BM_BoardFrameChanged(benchmark::State& state) {
+  Board b;
+  Chit& chit = b.board.chits[0];
+  for (auto _ : state) {
+    chit.targetAngle = chit.displayAngle = chit.displayAngle == 0 ? 90 : 0;
+    RunFrame(b.platform, b.board);
+  }
+}
+
+// Chit 1 turning: the frame is drawn whole, with one chit off a quarter turn.
+void BM_BoardFrameTurning(benchmark::State& state) {
+  Board b;
+  Chit& chit = b.board.chits[0];
+  int frame = 0;
+  for (auto _ : state) {
+    chit.targetAngle = 90;
+    chit.displayAngle = ++frame % 2 == 0 ? 44 : 45;
+    RunFrame(b.platform, b.board);
+  }
+}
+
 BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardFrameAtRest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardFrameChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardFrameTurning)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorstCaseFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Clear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Background)->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,6 @@ bool ClickInArea(Platform& platform, int button, int x0, int x1, int y0, int y1)
   if (!(platform.MousePosX() < x1)) return false;
   if (!(platform.MousePosY() > y0)) return false;
   if (!(platform.MousePosY() < y1)) return false;
-  while (platform.IsMouseButtonDown(button) != 0) {
-  }
+  platform.WaitForButtonRelease(button);
   return true;
 }

@@ -27,8 +27,8 @@ constexpr InputArea kGetHelpButton = {kLeftButton, 580, 700, 80, 120};
 constexpr InputArea kRandomiseChitsButton = {kLeftButton, 580, 700, 140, 180};
 
 // True when the button is held with the cursor strictly inside the area, and
-// then only once it has been released: until then it polls without pause,
-// and nothing is drawn. The position at the press decides, not at the release.
+// then only once it has been released: until then it waits, and nothing is
+// drawn. The position at the press decides, not at the release.
 bool ClickInArea(Platform& platform, int button, int x0, int x1, int y0, int y1);
 inline bool ClickInArea(Platform& platform, const InputArea& area) {
   return ClickInArea(platform, area.button, area.x0, area.x1, area.y0, area.y1);

@@ -1,21 +1,44 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/image.h"
+#include "platform/raster.h"
 
 // The frame being drawn: an opaque RGB frame in memory that every drawing
 // operation writes to, the same on every backend. Backends only present it.
 // All primitives clip to the frame.
+//
+// A board that stands still draws the same calls frame after frame. So the
+// canvas notes each call (its arguments, the colour and rotation it is drawn
+// with, and the picture by address and generation) and holds back drawing
+// while the calls repeat those drawn up to the last read of the pixels. At
+// the first call that differs it draws the held-back ones and then every call
+// as it comes; a read (Pixels, At, a grab, a present) draws what is still
+// held back, unless the calls since the last read repeat those before it in
+// full: drawn again over their own result they would change no pixel, since
+// every primitive writes what it covers without looking at what lay there.
+// So the pixels are always what drawing every call at once would give.
+//
+// A picture that is drawn must stay alive and unchanged until the next read
+// of the frame; pictures change only by being replaced or by a grab, which
+// give them a new generation.
 class Canvas {
  public:
   Canvas(int width, int height);
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  const std::vector<Pixel>& Pixels() const { return pixels_; }
-  Pixel At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  int Width() const { return raster_.Width(); }
+  int Height() const { return raster_.Height(); }
+  const std::vector<Pixel>& Pixels() const {
+    Settle();
+    return raster_.Pixels();
+  }
+  Pixel At(int x, int y) const {
+    Settle();
+    return raster_.At(x, y);
+  }
 
   // Fills the whole frame with black.
   void ClearFrame();
@@ -48,27 +71,56 @@ class Canvas {
   // in a masked image pure black becomes transparent, the rest opaque.
   void GrabFrameRegion(Image& image, int x, int y, int frame = 0) const;
 
- private:
-  bool IsUnturned() const { return cos_ == 1.0 && sin_ == 0.0; }
-  Pixel Colour() const;
-  // Pixels x0..x1 of row y, clipped.
-  void FillSpan(long long y, long long x0, long long x1, Pixel colour);
-  void PlotClipped(long long x, long long y, Pixel colour);
-  void DrawLinePixels(long long x1, long long y1, long long x2, long long y2, Pixel colour);
-  void DrawTextUpright(const std::u16string& text, int x, int y, Pixel colour);
-  void DrawTextTurned(const std::u16string& text, int x, int y, Pixel colour);
-  void DrawImageScaled(const Image& image, int x, int y, int w, int h);
-  void BlitUpright(const Image& image, int x, int y);
+  // Draws whatever the calls since the last read still owe the pixels.
+  void Settle() const {
+    if (!calls_.empty()) SettleCalls();
+  }
+  // Changes whenever the pixels may have changed; while it stays the same,
+  // so do they.
+  std::uint64_t Version() const { return version_; }
+  // From now on every call draws at once and nothing is held back: the
+  // plain drawing that tests hold the held-back one against.
+  void DrawEveryCall();
 
-  int width_;
-  int height_;
-  std::vector<Pixel> pixels_;
-  int red_ = 255;
-  int green_ = 255;
-  int blue_ = 255;
+ private:
+  enum class Op : std::uint8_t { Clear, Rect, Line, Oval, Text, Picture };
+  // One drawing call with everything its pixels depend on.
+  struct Call {
+    Op op;
+    int a, b, c, d;  // the rectangle x, y, w, h, or the line's ends
+    int red, green, blue;
+    double rotation;
+    const Image* image;        // a picture: this one,
+    std::uint64_t generation;  // in this generation,
+    const Pixel* pixels;       // with these pixels,
+    int imageWidth, imageHeight;
+    double handleX, handleY;  // and this handle
+    std::size_t textStart, textLength;  // a text: these characters of the text store
+  };
+
+  Call MakeCall(Op op, int a, int b, int c, int d) const;
+  Call PictureCall(const Image& image, int x, int y, int w, int h) const;
+  void Record(const Call& call);
+  bool RepeatsSettled(const Call& call) const;
+  void Draw(const Call& call, const std::u16string& texts) const;
+  void SettleCalls() const;
+
+  // The pixels, and the colour and rotation the raster was last set to.
+  mutable Raster raster_;
+  mutable int rasterRed_ = 255, rasterGreen_ = 255, rasterBlue_ = 255;
+  mutable double rasterRotation_ = 0.0;
+
+  // The colour and rotation later calls are drawn with.
+  int red_ = 255, green_ = 255, blue_ = 255;
   double rotation_ = 0.0;
-  // The rotation as used: exactly 0 or +-1 at quarter turns, so that those
-  // turn pictures by a pure permutation of their pixels.
-  double cos_ = 1.0;
-  double sin_ = 0.0;
+
+  // The calls since the last read, and those the pixels were last read with.
+  mutable std::vector<Call> calls_;
+  mutable std::u16string texts_;
+  mutable std::vector<Call> settled_;
+  mutable std::u16string settledTexts_;
+  // calls_ no longer repeat settled_: each one has been drawn as it came.
+  mutable bool drawing_ = false;
+  mutable std::uint64_t version_ = 0;
+  bool everyCall_ = false;
 };

@@ -24,14 +24,10 @@ void HeadlessPlatform::RequestClose(int beforeFrame) {
 }
 
 void HeadlessPlatform::Schedule(const Event& event) {
-  // Events already applied are dropped, so that a long scripted run keeps
-  // only what is still to come.
-  events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(nextEvent_));
-  nextEvent_ = 0;
   // Kept in frame order; events of one frame keep the order they were scripted in.
-  auto later = std::upper_bound(events_.begin() + static_cast<std::ptrdiff_t>(nextEvent_), events_.end(),
-                                event, [](const Event& a, const Event& b) { return a.beforeFrame < b.beforeFrame; });
-  events_.insert(later, event);
+  auto later = std::upper_bound(script_.begin(), script_.end(), event,
+                                [](const Event& a, const Event& b) { return a.beforeFrame < b.beforeFrame; });
+  script_.insert(later, event);
 }
 
 bool HeadlessPlatform::OpenWindow(int, int, int, int, int) {
@@ -44,40 +40,37 @@ bool HeadlessPlatform::OpenWindow(int, int, int, int, int) {
 }
 
 void HeadlessPlatform::PresentFrame() {
+  Frame().Settle();
   ++presented_;
   if (onPresent) onPresent(presented_, Frame());
   if (presented_ >= maxFrames_) throw ScriptExhausted{presented_};
 }
 
-HeadlessPlatform::Held& HeadlessPlatform::HeldState(int button) {
-  return button == kRightButton ? right_ : left_;
-}
-
 void HeadlessPlatform::ProcessEvents() {
   if (++queries_ > maxQueries_) throw ScriptExhausted{presented_};
-  while (nextEvent_ < events_.size() && events_[nextEvent_].beforeFrame <= presented_) {
+  InputState& input = Input();
+  while (!script_.empty() && script_.front().beforeFrame <= presented_) {
+    const Event e = script_.front();
     // One mouse: a scripted press begins only once the previous one is released.
-    if (events_[nextEvent_].kind == Event::Kind::Press && (left_.down || right_.down)) break;
-    const Event& e = events_[nextEvent_++];
+    if (e.kind == Event::Kind::Press && input.AnyButtonDown()) break;
+    script_.pop_front();
     switch (e.kind) {
-      case Event::Kind::Press: {
-        mouseX_ = e.x;
-        mouseY_ = e.y;
-        if (e.holdPolls <= 0) break;  // down and up in one batch: never seen
-        Held& held = HeldState(e.button);
-        held = {true, e.holdPolls, e.releaseX, e.releaseY};
+      case Event::Kind::Press:
+        input.PressButton(e.button, e.x, e.y);
+        if (e.holdPolls <= 0) {
+          input.ReleaseButton(e.button, e.x, e.y);  // down and up in one batch: never seen
+        } else {
+          hold_ = {e.button, e.holdPolls, e.releaseX, e.releaseY};
+        }
         break;
-      }
       case Event::Kind::Move:
-        mouseX_ = e.x;
-        mouseY_ = e.y;
+        input.MoveCursor(e.x, e.y);
         break;
       case Event::Kind::Key:
-        if (e.keyCode == kEnterKey) ++enterHits_;
-        if (e.keyCode == kEscapeKey) ++escapeHits_;
+        input.HitKey(e.keyCode);
         break;
       case Event::Kind::Close:
-        closeRequested_ = true;
+        input.RequestClose();
         break;
     }
   }
@@ -85,49 +78,17 @@ void HeadlessPlatform::ProcessEvents() {
 
 int HeadlessPlatform::IsMouseButtonDown(int button) {
   ProcessEvents();
-  if (button != kLeftButton && button != kRightButton) return 0;
-  Held& held = HeldState(button);
-  if (!held.down) return 0;
-  if (held.pollsLeft <= 0) {
-    held.down = false;
-    mouseX_ = held.releaseX;
-    mouseY_ = held.releaseY;
-    return 0;
+  InputState& input = Input();
+  // A press forgotten by a flush is over for the script too: its release
+  // is never played.
+  if (button == hold_.button && input.IsMouseButtonDown(button) != 0) {
+    if (hold_.pollsLeft <= 0) {
+      input.ReleaseButton(button, hold_.releaseX, hold_.releaseY);
+    } else {
+      --hold_.pollsLeft;
+    }
   }
-  --held.pollsLeft;
-  return 1;
-}
-
-int HeadlessPlatform::MousePosX() {
-  ProcessEvents();
-  return mouseX_;
-}
-
-int HeadlessPlatform::MousePosY() {
-  ProcessEvents();
-  return mouseY_;
-}
-
-int HeadlessPlatform::TakeKeyHits(int keyCode) {
-  ProcessEvents();
-  int* count = keyCode == kEnterKey ? &enterHits_ : keyCode == kEscapeKey ? &escapeHits_ : nullptr;
-  if (count == nullptr) return 0;
-  const int hits = *count;
-  *count = 0;
-  return hits;
-}
-
-int HeadlessPlatform::TakeCloseRequest() {
-  ProcessEvents();
-  const bool requested = closeRequested_;
-  closeRequested_ = false;
-  return requested ? 1 : 0;
-}
-
-void HeadlessPlatform::FlushMouseButtons() {
-  ProcessEvents();
-  left_.down = false;
-  right_.down = false;
+  return input.IsMouseButtonDown(button);
 }
 
 void HeadlessPlatform::ShowStartupProblem(const std::string& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ class HeadlessPlatform : public Platform {
   // to (releaseX, releaseY) (by default where it was). holdPolls 0: pressed
   // and released in one batch of events, so never seen. A press waits for
   // the release of the one before it, so several can follow in one frame.
+  // As on the real window, a press outside the window is not held.
   void PressButton(int beforeFrame, int button, int x, int y, int holdPolls = 1);
   void PressButton(int beforeFrame, int button, int x, int y, int holdPolls, int releaseX,
                    int releaseY);
@@ -51,12 +53,8 @@ class HeadlessPlatform : public Platform {
 
   bool OpenWindow(int width, int height, int depth, int rate, int flags) override;
   void PresentFrame() override;
+  // Plays the scripted release once the press has been seen its number of times.
   int IsMouseButtonDown(int button) override;
-  int MousePosX() override;
-  int MousePosY() override;
-  int TakeKeyHits(int keyCode) override;
-  int TakeCloseRequest() override;
-  void FlushMouseButtons() override;
   void ShowStartupProblem(const std::string& message) override;
 
  private:
@@ -71,26 +69,21 @@ class HeadlessPlatform : public Platform {
     int releaseY;
     int keyCode;
   };
-  struct Held {
-    bool down = false;
+  // The scripted press now held: released after pollsLeft more polls.
+  struct Hold {
+    int button = 0;
     int pollsLeft = 0;
     int releaseX = 0;
     int releaseY = 0;
   };
 
   void Schedule(const Event& event);
-  void ProcessEvents();
-  Held& HeldState(int button);
+  void ProcessEvents() override;
 
-  std::vector<Event> events_;  // by frame; applied once due
-  std::size_t nextEvent_ = 0;
-  Held left_;
-  Held right_;
-  int mouseX_ = 0;
-  int mouseY_ = 0;
-  int enterHits_ = 0;
-  int escapeHits_ = 0;
-  bool closeRequested_ = false;
+  // Events not yet due, by frame; each is dropped once applied, so a long
+  // run that keeps scripting holds only what is still to come.
+  std::deque<Event> script_;
+  Hold hold_;
   int presented_ = 0;
   int maxFrames_ = 1000000;
   long long queries_ = 0;

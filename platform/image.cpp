@@ -1,5 +1,12 @@
 #include "platform/image.h"
 
+#include <atomic>
+
+std::uint64_t NewImageGeneration() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 Image MakeBlankImage(int width, int height) {
   Image image;
   image.width = width;

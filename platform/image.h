@@ -19,6 +19,9 @@ constexpr std::uint8_t PixelAlpha(Pixel p) { return static_cast<std::uint8_t>(p 
 
 constexpr Pixel kTransparent = PackPixel(0, 0, 0, 0);
 
+// A number no picture has had before in this run.
+std::uint64_t NewImageGeneration();
+
 // A picture with its handle: the point, in pixels from the top-left corner,
 // that drawing places on the draw position. A default Image is "no image".
 struct Image {
@@ -28,6 +31,10 @@ struct Image {
   double handleY = 0.0;
   bool masked = true;
   std::vector<Pixel> pixels;  // row by row, width * height
+  // Tells the canvas that a picture at the same address is not the one it
+  // drew before: new for every picture made, copied with it, renewed by a
+  // grab. Whoever changes the pixels of a picture already drawn renews it.
+  std::uint64_t generation = NewImageGeneration();
 
   bool IsEmpty() const { return width <= 0 || height <= 0; }
   Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

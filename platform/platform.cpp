@@ -2,7 +2,42 @@
 
 #include "platform/text_file.h"
 
-Platform::Platform() : frame_(kWindowWidth, kWindowHeight) {}
+Platform::Platform() : frame_(kWindowWidth, kWindowHeight), input_(kWindowWidth, kWindowHeight) {}
+
+int Platform::IsMouseButtonDown(int button) {
+  ProcessEvents();
+  return input_.IsMouseButtonDown(button);
+}
+
+int Platform::MousePosX() {
+  ProcessEvents();
+  return input_.MousePosX();
+}
+
+int Platform::MousePosY() {
+  ProcessEvents();
+  return input_.MousePosY();
+}
+
+int Platform::TakeKeyHits(int keyCode) {
+  ProcessEvents();
+  return input_.TakeKeyHits(keyCode);
+}
+
+int Platform::TakeCloseRequest() {
+  ProcessEvents();
+  return input_.TakeCloseRequest();
+}
+
+void Platform::FlushMouseButtons() {
+  ProcessEvents();
+  input_.FlushMouseButtons();
+}
+
+void Platform::WaitForButtonRelease(int button) {
+  while (IsMouseButtonDown(button) != 0) {
+  }
+}
 
 void Platform::EndProgram(int exitCode) { throw ProgramEnded{exitCode}; }
 

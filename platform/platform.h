@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/input_state.h"
 #include "platform/png_file.h"
 #include "platform/random.h"
 
@@ -37,13 +38,18 @@ class Platform {
   virtual void PresentFrame() = 0;
 
   // Input queries; each processes the window's pending events first, and no
-  // other operation does.
-  virtual int IsMouseButtonDown(int button) = 0;
-  virtual int MousePosX() = 0;
-  virtual int MousePosY() = 0;
-  virtual int TakeKeyHits(int keyCode) = 0;
-  virtual int TakeCloseRequest() = 0;
-  virtual void FlushMouseButtons() = 0;
+  // other operation does. The state they report, and its rules, are the
+  // same for every backend (InputState).
+  virtual int IsMouseButtonDown(int button);
+  int MousePosX();
+  int MousePosY();
+  int TakeKeyHits(int keyCode);
+  int TakeCloseRequest();
+  void FlushMouseButtons();
+  // Returns once the button reads as released, with the events up to then
+  // processed; until then nothing is drawn or presented. The window
+  // backend sleeps until the next event instead of asking again and again.
+  virtual void WaitForButtonRelease(int button);
 
   // Tells the user why the program cannot start (standard error, and a
   // message box where there is a desktop).
@@ -67,9 +73,13 @@ class Platform {
 
  protected:
   void SetProblem(std::string problem) { problem_ = std::move(problem); }
+  // Takes the events that have arrived and turns them into calls on Input().
+  virtual void ProcessEvents() = 0;
+  InputState& Input() { return input_; }
 
  private:
   Canvas frame_;
+  InputState input_;
   Random random_;
   bool autoCentre_ = true;
   std::size_t picturePixels_ = 0;  // of every picture loaded, against the folder's limit

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/startup.h"
 #include "test_game.h"
 
 namespace {
@@ -106,6 +107,39 @@ TEST(Startup, MissingButtonPictureIsIgnored) {
   EXPECT_EQ(run.Run(10), 0);
   EXPECT_TRUE(run.platform.StartupProblems().empty());
   EXPECT_TRUE(run.board.buttonImage.IsEmpty());
+}
+
+// Players keep the program in folders such as C:\Users\Zoë\Desktop\Chit Board:
+// such a folder reads like any other, and the message names it as it is.
+TEST(Startup, ReadsAGameFolderWhosePathHasASpaceAndANonAsciiLetter) {
+  namespace fs = std::filesystem;
+  TestGameFolder folder;
+  const fs::path root = fs::u8path(folder.Root()) / fs::u8path("Chit Board Zo\xC3\xAB");
+  fs::create_directory(root);
+  fs::rename(fs::u8path(folder.Root()) / "game", root / "game");
+  ScopedCurrentDir inRoot(root.u8string());
+  {
+    HeadlessPlatform platform;
+    BoardState board;
+    PrepareChitBoard(platform, board);
+    EXPECT_EQ(board.chits[2].normalImage.width, 200);
+    EXPECT_EQ(board.chits[3].flippedValue, 2);
+    EXPECT_EQ(board.noteLines[3], u"note four");
+  }
+  fs::remove(root / "game" / "chit3.PNG");
+  HeadlessPlatform platform;
+  BoardState board;
+  try {
+    PrepareChitBoard(platform, board);
+    ADD_FAILURE() << "started without chit3.PNG";
+  } catch (const ProgramEnded& end) {
+    EXPECT_EQ(end.exitCode, 1);
+  }
+  ASSERT_EQ(platform.StartupProblems().size(), 1u);
+  const std::string& message = platform.StartupProblems()[0];
+  EXPECT_NE(message.find("game/chit3.PNG: file not found"), std::string::npos) << message;
+  const std::string named = "(the game folder is read from " + (root / "game").u8string() + ")";
+  EXPECT_NE(message.find(named), std::string::npos) << message;
 }
 
 TEST(Exit, EscapeDuringTheStartScreenEndsTheProgramBeforeTheFirstBoardFrame) {

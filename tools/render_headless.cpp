@@ -15,11 +15,10 @@
 // the test) cannot repeat to the frame. So the chits' starting angles, and
 // once a roll has started the dice, the snapshot in the panel and its counts
 // of quarter turns, are left out of the comparison.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -207,7 +206,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string out = argv[2];
-  if (chdir(argv[1]) != 0) {
+  std::error_code unknown;
+  std::filesystem::current_path(std::filesystem::u8path(argv[1]), unknown);
+  if (unknown) {
     std::fprintf(stderr, "render_headless: cannot enter %s\n", argv[1]);
     return 2;
   }

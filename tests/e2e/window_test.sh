@@ -3,12 +3,16 @@
 # person would use it, with xdotool: the start screen, Enter, clicks on the
 # chits and the buttons, Escape; then the window's close request; then a game
 # folder with a picture missing, whose message box is dismissed with Enter.
+# The last two runs use copies of the program in folders whose names have a
+# space and letters outside ASCII (and outside the Western code pages).
 # Screenshots are compared, where the input alone decides them, with what the
 # headless backend draws for the same input (render_headless).
 #
 #   window_test.sh CHITBOARD RENDER_HEADLESS COMPARE_SHOTS SEND_WM_DELETE OUT-FOLDER
 #
 # XVFB, XDOTOOL, IMPORT and XWININFO name the X tools (default: from PATH).
+# LAUNCHER, when set, is the command that runs the program (wine, for a
+# Windows build); the helpers run directly.
 # OUT-FOLDER is emptied first; it keeps the screenshots, the headless
 # references (reference/) and, for a comparison that failed, a picture of
 # the differing pixels (NAME-diff.png).
@@ -31,6 +35,8 @@ XDOTOOL=${XDOTOOL:-xdotool}
 IMPORT=${IMPORT:-import}
 XWININFO=${XWININFO:-xwininfo}
 PROGRAM_DIR=$(dirname "$CHITBOARD")
+launch=()
+[ -n "${LAUNCHER:-}" ] && launch=("$LAUNCHER")
 REF=$OUT/reference
 
 # The program's longest life; every single run ends well before.
@@ -88,8 +94,19 @@ sleep_ms() { [ "$1" -gt 0 ] && sleep "$(($1 / 1000)).$(printf '%03d' $(($1 % 100
 
 start_program() {  # folder to start in, executable, name for its stderr
   program_err=$OUT/$3.stderr
-  (cd "$1" && exec timeout -k 5 "$PROGRAM_LIFE" "$2") >"$OUT/$3.stdout" 2>"$program_err" &
+  (cd "$1" && exec timeout -k 5 "$PROGRAM_LIFE" "${launch[@]}" "$2") >"$OUT/$3.stdout" \
+    2>"$program_err" &
   program_pid=$!
+  say "$3: started"
+}
+
+# The program, its game folder and help sheet, copied into a new folder.
+copy_program() {  # folder
+  mkdir -p "$1" || fail "cannot make $1"
+  cp "$CHITBOARD" "$1/" || fail "cannot copy the program"
+  cp -r "$PROGRAM_DIR/game" "$1/" || fail "cannot copy the game folder"
+  [ -f "$PROGRAM_DIR/sheet.png" ] && cp "$PROGRAM_DIR/sheet.png" "$1/"
+  return 0
 }
 
 program_running() { [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; }
@@ -222,12 +239,17 @@ unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 # --- run 0: no display ----------------------------------------------------
 
-program_err=$OUT/no-display.stderr
-env -u DISPLAY timeout -k 2 20 "$CHITBOARD" >/dev/null 2>"$program_err"
-status=$?
-[ "$status" -eq 1 ] || fail "without a display: exit status $status, expected 1"
-grep -q "Chit Board cannot start" "$program_err" || fail "without a display: nothing said on standard error"
-say "without a display: status 1, and says: $(tail -n 1 "$program_err" | sed 's/^ *//')"
+# Not through a launcher: a Windows desktop always has a display, and under
+# wine the display-less desktop that such a run starts outlives the program
+# by seconds, so that the next run would inherit it and open no window.
+if [ ${#launch[@]} -eq 0 ]; then
+  program_err=$OUT/no-display.stderr
+  env -u DISPLAY timeout -k 2 20 "$CHITBOARD" >/dev/null 2>"$program_err"
+  status=$?
+  [ "$status" -eq 1 ] || fail "without a display: exit status $status, expected 1"
+  grep -q "Chit Board cannot start" "$program_err" || fail "without a display: nothing said on standard error"
+  say "without a display: status 1, and says: $(tail -n 1 "$program_err" | sed 's/^ *//')"
+fi
 
 # --- the X display --------------------------------------------------------
 
@@ -266,6 +288,14 @@ click 300 100 3   # right: chit 2 flips
 await_still "after the chit clicks" 20
 await_match 03-rest rest 10
 
+# Hidden and shown again (an X server keeps nothing of a covered window): the
+# board at rest draws no new frame, so only showing the last one again on
+# the expose brings it back.
+tool "$XDOTOOL" windowunmap --sync "$W" || fail "cannot unmap the window"
+tool "$XDOTOOL" windowmap --sync "$W" || fail "cannot map the window"
+await_match 03b-shown-again rest 5
+focus_window
+
 click 640 40 1    # roll the dice
 clicked=$(now_ms)
 sleep_ms $((clicked + 200 - $(now_ms)))
@@ -285,7 +315,12 @@ expect_exit 10 0 "Escape"
 
 # --- run 2: the window manager's close request ----------------------------
 
-start_program "$OUT" "$CHITBOARD" run2
+# A player's folder is named as the player likes: "Zoë Łódź", in UTF-8
+# bytes whatever the locale (Ł and ź are in no Western code page).
+odd_name="Zo"$'\xc3\xab'" "$'\xc5\x81\xc3\xb3d\xc5\xba'
+played="$OUT/Chit Board $odd_name"
+copy_program "$played"
+start_program "$OUT" "$played/$(basename "$CHITBOARD")" run2
 await_window 20
 await_match 09-close-start start 15
 focus_window
@@ -296,11 +331,8 @@ expect_exit 10 0 "the close request"
 
 # --- run 3: a picture missing ---------------------------------------------
 
-broken=$OUT/broken
-mkdir -p "$broken"
-cp "$CHITBOARD" "$broken/" || fail "cannot copy the program"
-cp -r "$PROGRAM_DIR/game" "$broken/" || fail "cannot copy the game folder"
-[ -f "$PROGRAM_DIR/sheet.png" ] && cp "$PROGRAM_DIR/sheet.png" "$broken/"
+broken="$OUT/broken $odd_name"
+copy_program "$broken"
 rm -f "$broken/game/chit3.PNG"
 start_program "$OUT" "$broken/$(basename "$CHITBOARD")" run3
 
@@ -333,6 +365,8 @@ done
 program_running && fail "the message box did not close on Enter"
 [ "$exit_status" -eq 1 ] || fail "a picture missing: exit status $exit_status, expected 1"
 grep -qF "game/chit3.PNG" "$program_err" || fail "a picture missing: standard error does not name game/chit3.PNG"
+grep -qF "broken $odd_name" "$program_err" ||
+  fail "a picture missing: standard error does not name the folder as it is: $(cat "$program_err")"
 say "a picture missing: status 1 after $attempt Enter(s) on the box, and says: $(grep -F chit3 "$program_err" | sed 's/^ *//')"
 
 cleanup
