@@ -41,12 +41,17 @@ Outcome Read(const std::string& bytes) {
   return outcome;
 }
 
-const std::string kOnePixel = png_forge::Png(1, 8, 0, {std::string(1, '\x80')});
+// A valid 1x1 picture; made on first use, since png_forge's own constants
+// may not be there yet while this file's are made.
+const std::string& OnePixel() {
+  static const std::string picture = png_forge::Png(1, 8, 0, {std::string(1, '\x80')});
+  return picture;
+}
 
-// The file up to the image data, and what follows it, of a valid 1x1 picture.
-std::string BeforeData() { return kOnePixel.substr(0, kOnePixel.find("IDAT") - 4); }
-std::string FromData() { return kOnePixel.substr(kOnePixel.find("IDAT") - 4); }
-std::string BeforeEnd() { return kOnePixel.substr(0, kOnePixel.size() - 12); }
+// The file up to the image data, and what follows it, of that picture.
+std::string BeforeData() { return OnePixel().substr(0, OnePixel().find("IDAT") - 4); }
+std::string FromData() { return OnePixel().substr(OnePixel().find("IDAT") - 4); }
+std::string BeforeEnd() { return OnePixel().substr(0, OnePixel().size() - 12); }
 
 // A chunk that declares almost 2 GiB and holds a few bytes is how a 47-byte
 // file once made start-up allocate and zero 2 GiB. Every ancillary chunk,
