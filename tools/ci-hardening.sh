@@ -14,12 +14,6 @@ tools/install-packages.sh --hardening
 echo "== the test suite under ASan and UBSan"
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/tools/leak-suppressions.txt:print_suppressions=0"
-# SDL's accelerated renderer loads Mesa's OpenGL driver, which keeps blocks
-# at exit and is unloaded before the leak check, so that they cannot even be
-# named, let alone suppressed by name: the sanitizer run of the window test
-# draws with SDL's software renderer on the X server's own framebuffer.
-export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
   -DCHITBOARD_SANITIZE=ON -DCHITBOARD_WERROR=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
