@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <exception>
+
 #include "app/chit_board.h"
 #include "platform/program_folder.h"
 #include "platform/sdl_platform.h"
@@ -13,5 +16,10 @@ int main(int /*argc*/, char** argv) {
     RunChitBoard(platform, board);
   } catch (const ProgramEnded& end) {
     return end.exitCode;
+  } catch (const std::exception& failure) {
+    // Start-up turns its own failures into a message naming the file; this
+    // is the last resort for anything else, so that nothing ends in abort().
+    std::fprintf(stderr, "Chit Board stopped: %s\n", failure.what());
+    return 1;
   }
 }

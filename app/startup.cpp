@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -37,10 +39,28 @@ class StartupProblems {
   std::vector<std::string> lines_;
 };
 
+// Whatever goes wrong while one file is read (memory running out for a huge
+// picture or line among them) is that file's problem, told like the others,
+// rather than an exception that would end the program without a word.
+template <typename Read>
+void ReadingFile(const char* path, StartupProblems& problems, Read read) {
+  try {
+    read();
+  } catch (const std::bad_alloc&) {
+    problems.Add(path, "not enough memory to read it");
+  } catch (const std::exception& failure) {
+    problems.Add(path, std::string("cannot be read (") + failure.what() + ")");
+  }
+}
+
 Image LoadPicture(Platform& platform, const char* path, StartupProblems& problems) {
-  ImageLoad load = platform.LoadMaskedImage(path, kMaskedFlag);
-  if (!load.Loaded()) problems.Add(path, load.problem);
-  return std::move(load.image);
+  Image image;
+  ReadingFile(path, problems, [&] {
+    ImageLoad load = platform.LoadMaskedImage(path, kMaskedFlag);
+    if (!load.Loaded()) problems.Add(path, load.problem);
+    image = std::move(load.image);
+  });
+  return image;
 }
 
 // Text files are read leniently (a short file gives empty lines), but one
@@ -52,11 +72,26 @@ std::optional<TextStream> OpenNeededTextFile(const char* path, StartupProblems& 
   return stream;
 }
 
+std::array<std::u16string, 4> ReadNoteLines(const char* path, StartupProblems& problems) {
+  std::array<std::u16string, 4> lines;
+  ReadingFile(path, problems, [&] {
+    if (std::optional<TextStream> notes = OpenNeededTextFile(path, problems)) {
+      for (std::u16string& line : lines) line = ReadTextLine(*notes);
+      CloseTextFile(*notes);
+    }
+  });
+  return lines;
+}
+
 // Four zeros when the file could not be opened, as for an empty file.
 std::array<std::int32_t, 4> ReadNeededChitValues(const char* path, StartupProblems& problems) {
-  std::optional<TextStream> stream = OpenNeededTextFile(path, problems);
-  if (!stream) return {};
-  return ReadChitValues(*stream);
+  std::array<std::int32_t, 4> values{};
+  ReadingFile(path, problems, [&] {
+    if (std::optional<TextStream> stream = OpenNeededTextFile(path, problems)) {
+      values = ReadChitValues(*stream);
+    }
+  });
+  return values;
 }
 
 }  // namespace
@@ -73,7 +108,10 @@ void PrepareChitBoard(Platform& platform, BoardState& board) {
     board.chits[i].normalImage = LoadPicture(platform, game_folder::kNormalChits[i], problems);
   }
   // The button picture is held but never drawn, so a missing one is no problem.
-  board.buttonImage = platform.LoadMaskedImage(game_folder::kButton, kMaskedFlag).image;
+  {
+    StartupProblems ignored;
+    board.buttonImage = LoadPicture(platform, game_folder::kButton, ignored);
+  }
   for (int i = 0; i < kChitCount; ++i) {
     board.chits[i].flippedImage = LoadPicture(platform, game_folder::kFlippedChits[i], problems);
   }
@@ -86,10 +124,7 @@ void PrepareChitBoard(Platform& platform, BoardState& board) {
   for (Chit& chit : board.chits) CentreImageHandle(chit.normalImage);
   for (Chit& chit : board.chits) CentreImageHandle(chit.flippedImage);
 
-  if (std::optional<TextStream> notes = OpenNeededTextFile(game_folder::kNotes, problems)) {
-    for (std::u16string& line : board.noteLines) line = ReadTextLine(*notes);
-    CloseTextFile(*notes);
-  }
+  board.noteLines = ReadNoteLines(game_folder::kNotes, problems);
 
   const std::array<std::int32_t, 4> normal = ReadNeededChitValues(game_folder::kValues, problems);
   for (int i = 0; i < kChitCount; ++i) board.centreDice[i] = normal[i];

@@ -44,8 +44,10 @@ void Platform::EndProgram(int exitCode) { throw ProgramEnded{exitCode}; }
 ImageLoad Platform::LoadMaskedImage(const std::string& path, int /*flags*/) {
   // Every picture of the program is loaded masked and unsmoothed; the flags
   // ask for nothing else.
-  ImageLoad load = LoadPngFile(NativePath(path));
-  if (load.Loaded() && autoCentre_) CentreImageHandle(load.image);
+  ImageLoad load = LoadPngFile(NativePath(path), picturePixels_);
+  if (!load.Loaded()) return load;
+  picturePixels_ += load.image.pixels.size();
+  if (autoCentre_) CentreImageHandle(load.image);
   return load;
 }
 

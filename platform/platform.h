@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -63,7 +64,8 @@ class Platform : public PlayerInput {
   Random& Rng() { return random_; }
 
   // Pictures loaded or created after SetAutoCentre(0) get their handle at
-  // (0,0); with it on, at their centre.
+  // (0,0); with it on, at their centre. The pictures loaded together may
+  // hold at most kPicturePixelsMax pixels.
   void SetAutoCentre(int on) { autoCentre_ = on != 0; }
   ImageLoad LoadMaskedImage(const std::string& path, int flags);
   Image CreateGrabImage(int width, int height, int frames, int flags);
@@ -79,6 +81,7 @@ class Platform : public PlayerInput {
   InputState input_;
   Random random_;
   bool autoCentre_ = true;
+  std::size_t picturePixels_ = 0;  // of every picture loaded, against the folder's limit
   std::string problem_;
 };
 

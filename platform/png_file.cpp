@@ -1,33 +1,80 @@
 #include "platform/png_file.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/file_system.h"
 #include "platform/png_codec.h"
 
-ImageLoad LoadPngFile(const std::string& path) {
+namespace {
+
+struct ReaderCloser {
+  void operator()(PngReader* reader) const { PngReaderClose(reader); }
+};
+using ReaderPtr = std::unique_ptr<PngReader, ReaderCloser>;
+
+std::string SizeText(std::uint32_t width, std::uint32_t height) {
+  return std::to_string(width) + " x " + std::to_string(height) + " pixels";
+}
+
+// Why a picture of this size is refused, or "" when it fits.
+std::string SizeProblem(std::uint32_t width, std::uint32_t height, std::size_t pixelsTaken) {
+  const std::string tooLarge = "picture too large: " + SizeText(width, height);
+  const std::string limit = std::to_string(kPicturePixelsMax) + " (16 megapixels)";
+  if (width > kPictureSideMax || height > kPictureSideMax) {
+    return tooLarge + ", more than the " + std::to_string(kPictureSideMax) +
+           " a side that a picture may have";
+  }
+  // Both sides are at most 2^14 here, so the product cannot overflow.
+  const std::size_t pixels = static_cast<std::size_t>(width) * height;
+  if (pixels > kPicturePixelsMax) {
+    return tooLarge + ", more than the " + limit + " that the game folder's pictures may have";
+  }
+  if (pixels > kPicturePixelsMax - std::min(pixelsTaken, kPicturePixelsMax)) {
+    return tooLarge + "; with the " + std::to_string(pixelsTaken) +
+           " of the pictures before it, more than the " + limit +
+           " that the game folder's pictures may have in all";
+  }
+  return "";
+}
+
+ImageLoad Refused(const PngReader* reader) {
+  const std::string problem = PngReaderProblem(reader);
+  return {Image{}, problem.empty() ? "not a valid PNG picture" : problem};
+}
+
+}  // namespace
+
+ImageLoad LoadPngFile(const std::string& path, std::size_t pixelsTaken) {
   std::string problem;
   const FilePtr file = OpenGameFile(path, problem);
   if (file == nullptr) return {Image{}, problem};
-  PngPicture picture;
-  if (!PngReadPicture(file.get(), &picture)) return {Image{}, picture.problem};
+  const ReaderPtr reader(PngReaderOpen(file.get()));
+  if (reader == nullptr) return {Image{}, "not enough memory"};
 
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  if (!PngReadHeader(reader.get(), &width, &height)) return Refused(reader.get());
+  problem = SizeProblem(width, height, pixelsTaken);
+  if (!problem.empty()) return {Image{}, problem};
+
+  // The picture's own pixels, allocated here, outside every frame libpng
+  // may jump across, and decoded into directly.
   ImageLoad load;
   Image& image = load.image;
-  image.width = static_cast<int>(picture.width);
-  image.height = static_cast<int>(picture.height);
-  image.masked = true;
-  const std::size_t count = static_cast<std::size_t>(picture.width) * picture.height;
-  image.pixels.resize(count);
-  const unsigned char* rgba = picture.rgba;
-  for (std::size_t i = 0; i < count; ++i, rgba += 4) {
-    const Pixel p = PackPixel(rgba[0], rgba[1], rgba[2], rgba[3]);
-    // Only a picture without transparency of its own is keyed on black.
-    image.pixels[i] = picture.hasOwnAlpha ? p : MaskBlack(p);
+  try {
+    image.pixels.resize(static_cast<std::size_t>(width) * height);
+  } catch (const std::bad_alloc&) {
+    return {Image{}, "not enough memory for its " + SizeText(width, height)};
   }
-  PngFreePicture(&picture);
+  if (!PngReadPixels(reader.get(), image.pixels.data())) return Refused(reader.get());
+  image.width = static_cast<int>(width);
+  image.height = static_cast<int>(height);
+  image.masked = true;
   return load;
 }
 

@@ -305,6 +305,7 @@ void SdlPlatform::ApplyEvent(const SDL_Event& event) {
       break;
   }
 }
+
 void SdlPlatform::ShowStartupProblem(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
   // Fails quietly where there is no desktop to show it on; the line above

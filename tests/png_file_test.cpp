@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -11,10 +10,14 @@
 #include <vector>
 
 #include "platform/png_file.h"
+#include "png_forge.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using png_forge::Chunk;
+using png_forge::HeaderChunk;
+using png_forge::kSignature;
 
 // A worktree or clone that does not sit beside the shared folder can name
 // the test set in the environment.
@@ -64,14 +67,9 @@ bool ReadIntegerArray(const fs::path& path, std::vector<int>& values) {
   return false;
 }
 
-std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
+std::uint32_t ReadBigEndian32(const std::string& bytes, std::size_t at) {
   auto byte = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + k])); };
   return (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
-}
-
-std::string BigEndianBytes(std::uint32_t value) {
-  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-          static_cast<char>(value)};
 }
 
 // What a file declares about itself, read from its chunks without libpng, so
@@ -88,11 +86,11 @@ bool ReadPngHeader(const std::string& bytes, PngHeader& header) {
   std::size_t at = 8;
   bool sawHeader = false;
   while (at + 12 <= bytes.size()) {
-    const std::uint32_t length = BigEndian32(bytes, at);
+    const std::uint32_t length = ReadBigEndian32(bytes, at);
     const std::string type = bytes.substr(at + 4, 4);
     if (type == "IHDR" && length == 13 && at + 8 + 13 <= bytes.size()) {
-      header.width = BigEndian32(bytes, at + 8);
-      header.height = BigEndian32(bytes, at + 12);
+      header.width = ReadBigEndian32(bytes, at + 8);
+      header.height = ReadBigEndian32(bytes, at + 12);
       header.bitDepth = static_cast<unsigned char>(bytes[at + 16]);
       header.colourType = static_cast<unsigned char>(bytes[at + 17]);
       sawHeader = true;
@@ -102,35 +100,6 @@ bool ReadPngHeader(const std::string& bytes, PngHeader& header) {
     at += 12 + static_cast<std::size_t>(length);
   }
   return sawHeader;
-}
-
-std::string Chunk(const std::string& type, const std::string& data) {
-  const std::string body = type + data;
-  const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
-  return BigEndianBytes(static_cast<std::uint32_t>(data.size())) + body +
-         BigEndianBytes(static_cast<std::uint32_t>(crc));
-}
-
-const std::string kSignature = "\x89PNG\r\n\x1a\n";
-
-std::string HeaderChunk(std::uint32_t width, std::uint32_t height, int bitDepth, int colourType) {
-  return Chunk("IHDR", BigEndianBytes(width) + BigEndianBytes(height) + static_cast<char>(bitDepth) +
-                           static_cast<char>(colourType) + std::string(3, '\0'));
-}
-
-// An 8-bit PNG of any colour type built by hand; `rows` holds the pixel
-// bytes of each row without the filter byte.
-std::string RawPng(std::uint32_t width, int colourType, const std::vector<std::string>& rows,
-                   const std::string& extraChunks = "") {
-  std::string filtered;
-  for (const std::string& row : rows) filtered += '\0' + row;
-  uLongf size = compressBound(static_cast<uLong>(filtered.size()));
-  std::string deflated(size, '\0');
-  compress(reinterpret_cast<Bytef*>(&deflated[0]), &size, reinterpret_cast<const Bytef*>(filtered.data()),
-           static_cast<uLong>(filtered.size()));
-  deflated.resize(size);
-  return kSignature + HeaderChunk(width, static_cast<std::uint32_t>(rows.size()), 8, colourType) + extraChunks +
-         Chunk("IDAT", deflated) + Chunk("IEND", "");
 }
 
 // Stems of the suite's files, valid ones or the corrupt "x" ones; a single
@@ -162,12 +131,20 @@ TEST_P(PngSuiteValid, DecodesToTheReferencePixelsMasked) {
 
   // 16-bit files are compared with their 8-bit copy where there is one,
   // else with their 16-bit values brought to 8 bits; either way rounding
-  // may differ by one.
+  // may differ by one. Black is keyed on the file's own values, so for a
+  // 16-bit file on its 16-bit values, not on the rounded ones.
   const bool sixteen = header.bitDepth == 16;
+  std::vector<int> decoded;
+  ASSERT_TRUE(ReadIntegerArray(kSuiteDir / "json" / (GetParam() + ".json"), decoded));
+  std::vector<int> expected = decoded;
   const fs::path to8 = kSuiteDir / "json" / (GetParam() + "_to8.json");
-  const bool scaleExpected = sixteen && !fs::exists(to8);
-  std::vector<int> expected;
-  ASSERT_TRUE(ReadIntegerArray(fs::exists(to8) ? to8 : kSuiteDir / "json" / (GetParam() + ".json"), expected));
+  if (sixteen && fs::exists(to8)) {
+    expected.clear();
+    ASSERT_TRUE(ReadIntegerArray(to8, expected));
+  } else if (sixteen) {
+    for (int& v : expected) v = (v + 128) / 257;
+  }
+  ASSERT_EQ(expected.size(), decoded.size());
   const int tolerance = sixteen ? 1 : 0;
   const bool keyedOnBlack = (header.colourType & 4) == 0 && !header.hasTrns;
 
@@ -185,11 +162,8 @@ TEST_P(PngSuiteValid, DecodesToTheReferencePixelsMasked) {
   int mismatches = 0;
   for (std::size_t i = 0; i < image.pixels.size(); ++i) {
     int want[4];
-    for (int c = 0; c < 4; ++c) {
-      const int v = expected[i * 4 + c];
-      want[c] = scaleExpected ? (v + 128) / 257 : v;
-    }
-    if (keyedOnBlack) want[3] = (want[0] | want[1] | want[2]) == 0 ? 0 : 255;
+    for (int c = 0; c < 4; ++c) want[c] = expected[i * 4 + c];
+    if (keyedOnBlack) want[3] = (decoded[i * 4] | decoded[i * 4 + 1] | decoded[i * 4 + 2]) == 0 ? 0 : 255;
     const Pixel p = image.pixels[i];
     const int got[4] = {PixelRed(p), PixelGreen(p), PixelBlue(p), PixelAlpha(p)};
     bool same = std::abs(got[3] - want[3]) <= tolerance;
@@ -234,14 +208,14 @@ TEST_F(PngFixture, OnlyPicturesWithoutTransparencyAreKeyedOnExactBlack) {
   const std::string black("\0\0\0", 3), nearBlack("\0\0\1", 3), white("\xff\xff\xff", 3);
   const std::vector<std::string> rows = {black + nearBlack + white};
 
-  WriteBytes(PathOf("rgb.png"), RawPng(3, 2, rows));
+  WriteBytes(PathOf("rgb.png"), png_forge::Png(3, 8, 2, rows));
   const ImageLoad plain = LoadPngFile(PathOf("rgb.png"));
   ASSERT_TRUE(plain.Loaded()) << plain.problem;
   EXPECT_EQ(plain.image.pixels, (std::vector<Pixel>{kTransparent, PackPixel(0, 0, 1), PackPixel(255, 255, 255)}));
 
   // With a tRNS chunk the file's own transparency (here: white) rules, and black is drawn.
   const std::string whiteIsClear = Chunk("tRNS", std::string("\0\xff\0\xff\0\xff", 6));
-  WriteBytes(PathOf("trns.png"), RawPng(3, 2, rows, whiteIsClear));
+  WriteBytes(PathOf("trns.png"), png_forge::Png(3, 8, 2, rows, whiteIsClear));
   const ImageLoad keyed = LoadPngFile(PathOf("trns.png"));
   ASSERT_TRUE(keyed.Loaded()) << keyed.problem;
   ASSERT_EQ(keyed.image.pixels.size(), 3u);
@@ -313,7 +287,7 @@ TEST_F(PngFixture, MissingAndUnreadableFilesGivePlainProblems) {
   EXPECT_TRUE(folder.image.IsEmpty());
 }
 
-TEST_F(PngFixture, DamagedOrOversizedFilesAreRefused) {
+TEST_F(PngFixture, DamagedFilesAreRefused) {
   // Noise, so that the image data is long and a cut lands well inside it.
   Image noise = MakeBlankImage(64, 64);
   std::uint32_t seed = 12345;
@@ -341,9 +315,10 @@ TEST_F(PngFixture, DamagedOrOversizedFilesAreRefused) {
        "not a valid PNG picture (the file ends too early)"},
       {"end chunk missing", whole.substr(0, whole.size() - 12), "not a valid PNG picture (the file ends too early)"},
       {"bad CRC after the image data", badTrailer, kInvalid},
-      {"100000 x 100000", kSignature + HeaderChunk(100000, 100000, 8, 6) + Chunk("IEND", ""), "picture too large"},
-      {"16384 x 16384", kSignature + HeaderChunk(16384, 16384, 8, 2) + Chunk("IEND", ""), "picture too large"},
-      {"16385 x 1", kSignature + HeaderChunk(16385, 1, 8, 0) + Chunk("IEND", ""), "picture too large"},
+      {"a text chunk claiming 2 GiB", kSignature + HeaderChunk(1, 1, 8, 0) + png_forge::ChunkClaiming("tEXt", 0x7fffffff) + "Title",
+       "not a valid PNG picture (the file ends too early)"},
+      {"image data going on after the last row", png_forge::TrailingDataPng(64),
+       "not a valid PNG picture (image data goes on after the last row)"},
   };
   for (const Case& c : cases) {
     WriteBytes(PathOf("bad.png"), c.bytes);
@@ -353,6 +328,90 @@ TEST_F(PngFixture, DamagedOrOversizedFilesAreRefused) {
     EXPECT_TRUE(load.image.pixels.empty()) << c.what;
   }
   EXPECT_TRUE(LoadPngFile(PathOf("noise.png")).Loaded());
+}
+
+// Key on the samples as the file holds them: a 16-bit near-black rounds to
+// 8-bit black but is not black, so it stays, drawn black.
+TEST_F(PngFixture, SixteenBitPicturesAreKeyedOnTheirOwnValues) {
+  auto rgb16 = [](std::uint16_t r, std::uint16_t g, std::uint16_t b) {
+    std::string bytes;
+    for (std::uint16_t v : {r, g, b}) bytes += {static_cast<char>(v >> 8), static_cast<char>(v)};
+    return bytes;
+  };
+  const Pixel opaqueBlack = PackPixel(0, 0, 0, 255);
+  const std::string row = rgb16(0, 0, 0) + rgb16(0, 0, 66) + rgb16(0, 0, 128) + rgb16(0, 0, 129) +
+                          rgb16(256, 0, 0) + rgb16(65535, 65535, 65535);
+  // A 2x1 interlaced picture has one pixel in the first pass and one in the sixth.
+  const std::string interlaced = kSignature + HeaderChunk(2, 1, 16, 2, 1) +
+                                 png_forge::ImageData(png_forge::Zlib('\0' + rgb16(0, 0, 0) + '\0' + rgb16(0, 0, 1))) +
+                                 Chunk("IEND", "");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<Pixel> pixels;
+  };
+  const Case cases[] = {
+      {"RGB", png_forge::Png(6, 16, 2, {row}),
+       {kTransparent, opaqueBlack, opaqueBlack, PackPixel(0, 0, 1), PackPixel(1, 0, 0), PackPixel(255, 255, 255)}},
+      {"grey", png_forge::Png(3, 16, 0, {std::string("\0\0\0\1\xff\xff", 6)}),
+       {kTransparent, opaqueBlack, PackPixel(255, 255, 255)}},
+      {"interlaced RGB", interlaced, {kTransparent, opaqueBlack}},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(PathOf("deep.png"), c.bytes);
+    const ImageLoad load = LoadPngFile(PathOf("deep.png"));
+    ASSERT_TRUE(load.Loaded()) << c.what << ": " << load.problem;
+    EXPECT_EQ(load.image.pixels, c.pixels) << c.what;
+  }
+}
+
+// The limit is the game folder's: 16 megapixels in all, 16384 pixels a side.
+// A refusal says the picture's size and the limit it breaks, before a pixel
+// is allocated; a picture that fits loads whole.
+TEST_F(PngFixture, PicturesBeyondTheFoldersPixelLimitAreRefusedWithTheirSize) {
+  // An image data chunk, so that the header is read as far as a real file's.
+  auto header = [](std::uint32_t width, std::uint32_t height) {
+    return kSignature + HeaderChunk(width, height, 8, 0) + Chunk("IDAT", png_forge::Zlib("")) + Chunk("IEND", "");
+  };
+  const std::string folderLimit = "more than the 16777216 (16 megapixels) that the game folder's pictures may have";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::size_t pixelsTaken;
+    std::string problem;  // "" when it loads
+  };
+  const Case cases[] = {
+      {"16384 x 4096", header(16384, 4096), 0, "picture too large: 16384 x 4096 pixels, " + folderLimit},
+      {"just over", header(4097, 4096), 0, "picture too large: 4097 x 4096 pixels, " + folderLimit},
+      {"a side too long", header(16385, 1), 0,
+       "picture too large: 16385 x 1 pixels, more than the 16384 a side that a picture may have"},
+      {"100000 x 100000", header(100000, 100000), 0,
+       "picture too large: 100000 x 100000 pixels, more than the 16384 a side that a picture may have"},
+      {"at the limit", png_forge::FlatGreyPng(4096, 4096, 7), 0, ""},
+      {"a long side at the limit", png_forge::FlatGreyPng(16384, 1, 7), 0, ""},
+      {"fills what is left", png_forge::FlatGreyPng(2, 2, 7), kPicturePixelsMax - 4, ""},
+      {"one pixel more than is left", png_forge::FlatGreyPng(2, 2, 7), kPicturePixelsMax - 3,
+       "picture too large: 2 x 2 pixels; with the 16777213 of the pictures before it, " + folderLimit + " in all"},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(PathOf("big.png"), c.bytes);
+    const ImageLoad load = LoadPngFile(PathOf("big.png"), c.pixelsTaken);
+    EXPECT_EQ(load.problem, c.problem) << c.what;
+    if (!c.problem.empty()) {
+      EXPECT_TRUE(load.image.pixels.empty()) << c.what;
+      continue;
+    }
+    const PngHeader declared = [&] {
+      PngHeader h;
+      ReadPngHeader(c.bytes, h);
+      return h;
+    }();
+    ASSERT_EQ(load.image.width, static_cast<int>(declared.width)) << c.what;
+    ASSERT_EQ(load.image.height, static_cast<int>(declared.height)) << c.what;
+    ASSERT_EQ(load.image.pixels.size(), std::size_t{declared.width} * declared.height) << c.what;
+    EXPECT_EQ(load.image.pixels.front(), PackPixel(7, 7, 7)) << c.what;
+    EXPECT_EQ(load.image.pixels.back(), PackPixel(7, 7, 7)) << c.what;
+  }
 }
 
 }  // namespace

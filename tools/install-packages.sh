@@ -4,20 +4,23 @@
 # need; with --windows, of those the Windows build needs: the mingw-w64
 # cross compilers (posix threads, for GoogleTest's std::thread), zlib for
 # them, wine to run what they make, dpkg-dev to unpack source packages and
-# GoogleTest's sources.
+# GoogleTest's sources; with --hardening, of those the tests need and the
+# compiler of the fuzz targets with its libFuzzer and sanitizer runtimes.
 set -euo pipefail
 
 program=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev)
 tests=(libgtest-dev libbenchmark-dev libx11-dev xvfb xfonts-base xdotool imagemagick x11-utils)
 windows=(cmake make dpkg-dev gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
          libz-mingw-w64-dev wine wine64 libgtest-dev)
+hardening=(clang libclang-rt-14-dev)
 
 [ $# -eq 0 ] && packages=("${program[@]}") || packages=()
 for option in "$@"; do
   case $option in
     --tests) packages+=("${program[@]}" "${tests[@]}") ;;
     --windows) packages+=("${windows[@]}") ;;
-    *) echo "usage: $0 [--tests] [--windows]" >&2; exit 2 ;;
+    --hardening) packages+=("${program[@]}" "${tests[@]}" "${hardening[@]}") ;;
+    *) echo "usage: $0 [--tests] [--windows] [--hardening]" >&2; exit 2 ;;
   esac
 done
 

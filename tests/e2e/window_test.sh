@@ -288,14 +288,6 @@ click 300 100 3   # right: chit 2 flips
 await_still "after the chit clicks" 20
 await_match 03-rest rest 10
 
-# Hidden and shown again (an X server keeps nothing of a covered window): the
-# board at rest draws no new frame, so only showing the last one again on
-# the expose brings it back.
-tool "$XDOTOOL" windowunmap --sync "$W" || fail "cannot unmap the window"
-tool "$XDOTOOL" windowmap --sync "$W" || fail "cannot map the window"
-await_match 03b-shown-again rest 5
-focus_window
-
 click 640 40 1    # roll the dice
 clicked=$(now_ms)
 sleep_ms $((clicked + 200 - $(now_ms)))
@@ -309,6 +301,19 @@ click 640 100 1   # show the help text
 await_match 07-help help 10
 click 640 100 1   # and hide it again
 await_match 08-closed closed 10
+
+# Hidden and shown again (an X server keeps nothing of a covered window): the
+# board at rest draws no new frame, so only showing the last one again on
+# the expose brings it back. Not under wine: there a window that another X
+# client unmapped gets no more mouse input and loses keys, and wine repaints
+# an uncovered window from its own copy without telling the program, so the
+# step would test wine, not the program.
+if [ -z "${LAUNCHER:-}" ]; then
+  tool "$XDOTOOL" windowunmap --sync "$W" || fail "cannot unmap the window"
+  tool "$XDOTOOL" windowmap --sync "$W" || fail "cannot map the window"
+  await_match 08b-shown-again closed 5
+  focus_window
+fi
 
 press_key Escape
 expect_exit 10 0 "Escape"
