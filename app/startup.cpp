@@ -8,11 +8,11 @@
 
 #include "app/game_folder.h"
 #include "board/random_angles.h"
+#include "layout/screen_layout.h"
 #include "platform/text_file.h"
 
 namespace {
 
-constexpr int kSnapshotSize = 400;
 constexpr int kMaskedFlag = 1;
 constexpr int kMaskedGrabFlags = 9;  // masked, and writable by grabs
 
@@ -120,7 +120,7 @@ void PrepareChitBoard(Platform& platform, BoardState& board) {
   }
   board.diceBackdropImage = LoadPicture(platform, game_folder::kDiceBackdrop, problems);
 
-  board.snapshotImage = platform.CreateGrabImage(kSnapshotSize, kSnapshotSize, 1, kMaskedGrabFlags);
+  board.snapshotImage = platform.CreateGrabImage(kChitArea.w, kChitArea.h, 1, kMaskedGrabFlags);
   for (Chit& chit : board.chits) CentreImageHandle(chit.normalImage);
   for (Chit& chit : board.chits) CentreImageHandle(chit.flippedImage);
 

@@ -17,16 +17,16 @@
 
 #include "app/chit_board.h"
 #include "app/startup.h"
+#include "layout/screen_layout.h"
 #include "platform/canvas.h"
 #include "platform/headless_platform.h"
 
 namespace {
 
-constexpr int kFrameWidth = 900;
-constexpr int kFrameHeight = 600;
-constexpr int kChitSize = 200;
+constexpr int kFrameWidth = kWindowWidth;
+constexpr int kFrameHeight = kWindowHeight;
+constexpr int kChitSize = kChitCellSize;
 constexpr double kWorstChitAngle = 45.0;  // the turn that leaves the largest footprint
-constexpr int kChitCentres[4][2] = {{100, 100}, {300, 100}, {100, 300}, {300, 300}};
 constexpr int kTextLines = 37;             // 37 * 16 = 592 of the 600 rows
 constexpr int kCharactersPerLine = 112;    // 112 * 8 = 896 of the 900 columns
 
@@ -75,7 +75,7 @@ void DrawBackground(Canvas& canvas, const Scene& scene) {
 void DrawTurnedChits(Canvas& canvas, const Scene& scene, double angle = kWorstChitAngle) {
   canvas.SetDrawColour(255, 255, 255);
   canvas.SetDrawRotation(angle);
-  for (int i = 0; i < 4; ++i) canvas.DrawImageAt(scene.chits[i], kChitCentres[i][0], kChitCentres[i][1]);
+  for (int i = 0; i < 4; ++i) canvas.DrawImageAt(scene.chits[i], kChitCentres[i].x, kChitCentres[i].y);
   canvas.SetDrawRotation(0);
 }
 

@@ -14,19 +14,17 @@ void CountDownRoll(BoardState& board) {
   if (board.rollCountdown == 1) board.rollPending = 1;
 }
 
-void ReadRollButton(Platform& platform, BoardState& board) {
+bool ReadRollButton(PlayerInput& input, BoardState& board) {
   // In the frame whose end applies the roll the button is not even looked
   // at, so nothing can restart the countdown before the dice fall.
-  if (board.rollPending != 0) return;
-  if (!ClickInArea(platform, kRollDiceButton)) return;
-  if (!AllChitsAtRest(board)) return;
-  StartRoll(platform.Frame(), board);
+  if (board.rollPending != 0) return false;
+  if (!ClickInArea(input, kRollDiceArea)) return false;
+  if (!AllChitsAtRest(board)) return false;
+  StartRoll(board);
+  return true;
 }
 
-void StartRoll(Canvas& frame, BoardState& board) {
-  // At this point of the frame the chit area holds only the background and
-  // the chits as drawn in this frame.
-  frame.GrabFrameRegion(board.snapshotImage, 0, 0);
+void StartRoll(BoardState& board) {
   for (const char16_t* text : kRollTexts) PushLogLine(board.messageLog, text);
   board.rollCountdown = kRollAnimationFrames;
   for (Chit& chit : board.chits) chit.rotationsApplied = 0;

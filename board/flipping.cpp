@@ -17,12 +17,12 @@ const char16_t* const kNormalTexts[4] = {
 
 }  // namespace
 
-void UpdateFlips(Platform& platform, BoardState& board) {
+void UpdateFlips(PlayerInput& input, BoardState& board) {
   for (int i = 0; i < kChitCount; ++i) {
     Chit& chit = board.chits[i];
     // The click comes before the side test, so a click in the frame that
     // would change the side postpones the change by another 40 frames.
-    if (ClickInArea(platform, kChitFlipAreas[i])) chit.flipTimer = kFlipStart;
+    if (ClickInArea(input, kChitFlipAreas[i])) chit.flipTimer = kFlipStart;
     if (chit.flipTimer == 1) {
       chit.side = chit.side == ChitSide::Normal ? ChitSide::Flipped : ChitSide::Normal;
       const bool normal = chit.side == ChitSide::Normal;

@@ -2,8 +2,8 @@
 
 #include "input/input_areas.h"
 
-void ReadHelpButton(Platform& platform, BoardState& board) {
-  if (!ClickInArea(platform, kGetHelpButton)) return;
+void ReadHelpButton(PlayerInput& input, BoardState& board) {
+  if (!ClickInArea(input, kGetHelpArea)) return;
   board.helpShown += 1;
   if (board.helpShown > 1) board.helpShown = 0;
   PushLogLine(board.messageLog, board.helpShown == 1

@@ -16,9 +16,9 @@ const char16_t* const kRandomiseTexts[4] = {u"Chits have been rotated to a Rando
 
 }  // namespace
 
-void UpdateHandTurns(Platform& platform, BoardState& board) {
+void UpdateHandTurns(PlayerInput& input, BoardState& board) {
   for (int i = 0; i < kChitCount; ++i) {
-    if (!ClickInArea(platform, kChitTurnAreas[i])) continue;
+    if (!ClickInArea(input, kChitTurnAreas[i])) continue;
     Chit& chit = board.chits[i];
     chit.targetAngle += 90;
     if (chit.targetAngle > 359) chit.targetAngle = 0;
@@ -26,10 +26,10 @@ void UpdateHandTurns(Platform& platform, BoardState& board) {
   }
 }
 
-void RandomiseChits(Platform& platform, BoardState& board) {
-  if (!ClickInArea(platform, kRandomiseChitsButton)) return;
+void RandomiseChits(PlayerInput& input, Random& random, BoardState& board) {
+  if (!ClickInArea(input, kRandomiseChitsArea)) return;
   if (!AllChitsAtRest(board)) return;  // the click is used up
-  const std::array<std::int32_t, 4> angles = PickRandomAngles(platform.Rng());
+  const std::array<std::int32_t, 4> angles = PickRandomAngles(random);
   for (int i = 0; i < kChitCount; ++i) board.chits[i].targetAngle = angles[i];
   for (const char16_t* text : kRandomiseTexts) PushLogLine(board.messageLog, text);
 }

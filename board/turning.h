@@ -1,14 +1,15 @@
 #pragma once
 
 #include "board/board_state.h"
-#include "platform/platform.h"
+#include "platform/player_input.h"
+#include "platform/random.h"
 
 // Left clicks on the chits: each adds a quarter turn to that chit's target.
-void UpdateHandTurns(Platform& platform, BoardState& board);
+void UpdateHandTurns(PlayerInput& input, BoardState& board);
 
 // The randomise button: new random targets for all four chits, refused
 // without a word while any chit still turns.
-void RandomiseChits(Platform& platform, BoardState& board);
+void RandomiseChits(PlayerInput& input, Random& random, BoardState& board);
 
 // Moves every drawn angle one step clockwise towards its target.
 void StepDrawnAngles(BoardState& board);

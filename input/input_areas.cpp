@@ -1,12 +1,12 @@
 #include "input/input_areas.h"
 
-bool ClickInArea(Platform& platform, int button, int x0, int x1, int y0, int y1) {
-  if (platform.IsMouseButtonDown(button) == 0) return false;
+bool ClickInArea(PlayerInput& input, int button, int x0, int x1, int y0, int y1) {
+  if (input.IsMouseButtonDown(button) == 0) return false;
   // Each bound reads the cursor anew and the first failing one stops.
-  if (!(platform.MousePosX() > x0)) return false;
-  if (!(platform.MousePosX() < x1)) return false;
-  if (!(platform.MousePosY() > y0)) return false;
-  if (!(platform.MousePosY() < y1)) return false;
-  platform.WaitForButtonRelease(button);
+  if (!(input.MousePosX() > x0)) return false;
+  if (!(input.MousePosX() < x1)) return false;
+  if (!(input.MousePosY() > y0)) return false;
+  if (!(input.MousePosY() < y1)) return false;
+  input.WaitForButtonRelease(button);
   return true;
 }

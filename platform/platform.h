@@ -6,12 +6,11 @@
 
 #include "platform/canvas.h"
 #include "platform/input_state.h"
+#include "platform/player_input.h"
 #include "platform/png_file.h"
 #include "platform/random.h"
 
-// Mouse buttons and key codes as the chit board names them.
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
+// Key codes as the chit board names them.
 constexpr int kEnterKey = 13;
 constexpr int kEscapeKey = 27;
 
@@ -24,10 +23,10 @@ struct ProgramEnded {
 // The narrow layer the chit board runs on. The frame, the pictures and the
 // random sequence are the same for every backend; a backend supplies the
 // window, its pacing and the input.
-class Platform {
+class Platform : public PlayerInput {
  public:
   Platform();
-  virtual ~Platform() = default;
+  ~Platform() override = default;
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
@@ -39,17 +38,17 @@ class Platform {
 
   // Input queries; each processes the window's pending events first, and no
   // other operation does. The state they report, and its rules, are the
-  // same for every backend (InputState).
-  virtual int IsMouseButtonDown(int button);
-  int MousePosX();
-  int MousePosY();
+  // same for every backend (InputState). The mouse's are the PlayerInput
+  // the rules read.
+  int IsMouseButtonDown(int button) override;
+  int MousePosX() override;
+  int MousePosY() override;
   int TakeKeyHits(int keyCode);
   int TakeCloseRequest();
   void FlushMouseButtons();
-  // Returns once the button reads as released, with the events up to then
-  // processed; until then nothing is drawn or presented. The window
-  // backend sleeps until the next event instead of asking again and again.
-  virtual void WaitForButtonRelease(int button);
+  // The window backend sleeps until the next event instead of asking again
+  // and again.
+  void WaitForButtonRelease(int button) override;
 
   // Tells the user why the program cannot start (standard error, and a
   // message box where there is a desktop).

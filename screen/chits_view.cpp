@@ -1,5 +1,7 @@
 #include "screen/chits_view.h"
 
+#include "layout/screen_layout.h"
+
 void DrawBackground(Canvas& frame, const BoardState& board) {
   frame.SetDrawColour(255, 255, 255);
   frame.SetDrawRotation(0);
@@ -22,7 +24,7 @@ void DrawChit(Canvas& frame, const Chit& chit, int centreX, int centreY) {
 
 void DrawChits(Canvas& frame, const BoardState& board) {
   for (int i = 0; i < kChitCount; ++i) {
-    DrawChit(frame, board.chits[i], kChitCentres[i][0], kChitCentres[i][1]);
+    DrawChit(frame, board.chits[i], kChitCentres[i].x, kChitCentres[i].y);
   }
   frame.SetDrawRotation(0);
 }

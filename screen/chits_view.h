@@ -13,7 +13,3 @@ void DrawChits(Canvas& frame, const BoardState& board);
 // One chit turned by its drawn angle; while it flips, squashed towards its
 // own top edge. Leaves the rotation at the chit's angle.
 void DrawChit(Canvas& frame, const Chit& chit, int centreX, int centreY);
-
-// Cell centres of chits 1..4.
-constexpr int kChitCentres[4][2] = {{100, 100}, {300, 100}, {100, 300}, {300, 300}};
-constexpr int kChitSquashWidth = 200;

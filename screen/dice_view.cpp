@@ -1,5 +1,7 @@
 #include "screen/dice_view.h"
 
+#include "layout/screen_layout.h"
+
 namespace {
 
 struct PipOffset {
@@ -63,16 +65,16 @@ void DrawDie(Canvas& frame, int x, int y, int value) {
 void DrawCentreDice(Canvas& frame, const BoardState& board) {
   if (board.rollCountdown != 0) return;
   for (int i = 0; i < kDiceCount; ++i) {
-    DrawDie(frame, kDiceCorners[i][0], kDiceCorners[i][1], board.centreDice[i]);
+    DrawDie(frame, kDiceCorners[i].x, kDiceCorners[i].y, board.centreDice[i]);
   }
 }
 
 void DrawRollAnimation(Canvas& frame, Random& random, const BoardState& board) {
   if (!(board.rollCountdown > 0)) return;
-  frame.DrawImageAt(board.diceBackdropImage, kDiceBackdropX, kDiceBackdropY);
+  frame.DrawImageAt(board.diceBackdropImage, kDiceBackdropCorner.x, kDiceBackdropCorner.y);
   for (const auto& corner : kRollAnimationCorners) {
     // Eight draws over four pictures: 1 and 5 give the first, 2 and 6 the second...
     const int k = random.RandomInt(1, 8);
-    frame.DrawImageAt(board.rollAnimImages[(k - 1) % 4], corner[0], corner[1]);
+    frame.DrawImageAt(board.rollAnimImages[(k - 1) % 4], corner.x, corner.y);
   }
 }

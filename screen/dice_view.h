@@ -18,10 +18,3 @@ void DrawCentreDice(Canvas& frame, const BoardState& board);
 // While a roll animates: the backdrop, then a random animation picture at
 // each of the four dice places.
 void DrawRollAnimation(Canvas& frame, Random& random, const BoardState& board);
-
-// Top-left corners of dice 1..4.
-constexpr int kDiceCorners[4][2] = {{450, 20}, {510, 20}, {450, 80}, {510, 80}};
-// Each animation picture stands 5 pixels up and left of its die.
-constexpr int kRollAnimationCorners[4][2] = {{445, 15}, {505, 15}, {445, 75}, {505, 75}};
-constexpr int kDiceBackdropX = 445;
-constexpr int kDiceBackdropY = 15;

@@ -18,10 +18,10 @@ struct Box {
   bool Holds(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 };
 
+// The cells of chits 1..4.
 Box CellOf(int chit) {
-  const int cx = kChitCentres[chit - 1][0];
-  const int cy = kChitCentres[chit - 1][1];
-  return {cx - 100, cy - 100, cx + 99, cy + 99};
+  const Box cells[4] = {{0, 0, 199, 199}, {200, 0, 399, 199}, {0, 200, 199, 399}, {200, 200, 399, 399}};
+  return cells[chit - 1];
 }
 
 // Counts the frame's pixels that differ from the expected picture and
@@ -66,28 +66,31 @@ class ChitsView : public testing::Test {
   Canvas frame{kWindowWidth, kWindowHeight};
 };
 
-struct RestCase {
+struct QuarterCase {
   int chit;
-  int angle;
+  int angle;  // drawn
   ChitSide side;
+  int target = -1;  // the drawn angle unless given: the chit at rest
 };
 
-void PrintTo(const RestCase& c, std::ostream* os) {
+void PrintTo(const QuarterCase& c, std::ostream* os) {
   *os << "chit " << c.chit << " at " << c.angle << (c.side == ChitSide::Flipped ? " flipped" : "");
+  if (c.target >= 0) *os << " turning to " << c.target;
 }
 
-class ChitAtRest : public ChitsView, public testing::WithParamInterface<RestCase> {};
+class ChitAtQuarterAngle : public ChitsView, public testing::WithParamInterface<QuarterCase> {};
 
 // The yellow bar lies along the picture's top edge: the turn carries it
 // clockwise to the right, the bottom, the left. The flipped pictures have a
 // transparent pixel at their bottom-left corner, which shows that the
 // picture is turned, not mirrored.
-TEST_P(ChitAtRest, CoversExactlyItsCellWithItsTopEdgeWhereTheTurnTakesIt) {
-  const RestCase& c = GetParam();
+TEST_P(ChitAtQuarterAngle, CoversExactlyItsCellWithItsTopEdgeWhereTheTurnTakesIt) {
+  const QuarterCase& c = GetParam();
   KeepOnly(c.chit);
   Chit& chit = board.chits[c.chit - 1];
   chit.side = c.side;
-  chit.displayAngle = chit.targetAngle = c.angle;
+  chit.displayAngle = c.angle;
+  chit.targetAngle = c.target >= 0 ? c.target : c.angle;
   Draw();
 
   const Box cell = CellOf(c.chit);
@@ -113,11 +116,14 @@ TEST_P(ChitAtRest, CoversExactlyItsCellWithItsTopEdgeWhereTheTurnTakesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ChitAtRest,
-    testing::Values(RestCase{1, 0, ChitSide::Normal}, RestCase{2, 90, ChitSide::Normal},
-                    RestCase{3, 180, ChitSide::Normal}, RestCase{4, 270, ChitSide::Normal},
-                    RestCase{4, 0, ChitSide::Flipped}, RestCase{3, 90, ChitSide::Flipped},
-                    RestCase{2, 180, ChitSide::Flipped}, RestCase{1, 270, ChitSide::Flipped}));
+    Cases, ChitAtQuarterAngle,
+    testing::Values(QuarterCase{1, 0, ChitSide::Normal}, QuarterCase{2, 90, ChitSide::Normal},
+                    QuarterCase{3, 180, ChitSide::Normal}, QuarterCase{4, 270, ChitSide::Normal},
+                    QuarterCase{4, 0, ChitSide::Flipped}, QuarterCase{3, 90, ChitSide::Flipped},
+                    QuarterCase{2, 180, ChitSide::Flipped}, QuarterCase{1, 270, ChitSide::Flipped},
+                    // On its way to another angle a chit is drawn at the angle it has reached.
+                    QuarterCase{2, 90, ChitSide::Normal, 180},
+                    QuarterCase{3, 270, ChitSide::Flipped, 0}));
 
 struct SquashCase {
   int angle;
@@ -126,6 +132,7 @@ struct SquashCase {
   Box strip;     // what chit 2 covers
   Box keptEdge;  // its outermost line, the picture's top row: yellow
   Box farEdge;   // the line at the other end of the strip: the chit's colour
+  int pictureSize = 200;
 };
 
 void PrintTo(const SquashCase& c, std::ostream* os) {
@@ -138,6 +145,17 @@ TEST_P(SquashedChit, ShrinksTowardsTheEdgeItsTopWasTurnedTo) {
   const SquashCase& c = GetParam();
   KeepOnly(2);
   Chit& chit = board.chits[1];
+  if (c.pictureSize != 200) {
+    // Coloured as the test folder's chit 2, its top tenth yellow.
+    Image picture = MakeBlankImage(c.pictureSize, c.pictureSize);
+    for (int y = 0; y < c.pictureSize; ++y) {
+      for (int x = 0; x < c.pictureSize; ++x) {
+        picture.At(x, y) = y < c.pictureSize / 10 ? kTestChitMark : TestChitColour(2, ChitSide::Normal);
+      }
+    }
+    CentreImageHandle(picture);
+    chit.normalImage = picture;
+  }
   chit.displayAngle = chit.targetAngle = c.angle;
   chit.growTimer = c.growTimer;
   chit.flipTimer = c.flipTimer;
@@ -174,7 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
         SquashCase{270, 0, 50, {200, 0, 249, 199}, {200, 0, 200, 199}, {249, 0, 249, 199}},
         // After a further click while growing, the grow height decides.
         SquashCase{90, 50, 150, {350, 0, 399, 199}, {399, 0, 399, 199}, {350, 0, 350, 199}},
-        SquashCase{90, 0, 150, {250, 0, 399, 199}, {399, 0, 399, 199}, {250, 0, 250, 199}}));
+        SquashCase{90, 0, 150, {250, 0, 399, 199}, {399, 0, 399, 199}, {250, 0, 250, 199}},
+        // A 100x100 picture is squashed 200 wide all the same, its handle
+        // offset unscaled: u -50..150, v -50..0 about the centre (300,100).
+        SquashCase{0, 0, 50, {250, 50, 449, 99}, {250, 50, 449, 50}, {250, 99, 449, 99}, 100}));
 
 TEST_F(ChitsView, AtFortyFiveDegreesLaterChitsCoverEarlierOnes) {
   for (Chit& chit : board.chits) chit.displayAngle = chit.targetAngle = 45;

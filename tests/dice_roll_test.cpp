@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "board/dice_roll.h"
-#include "board/random_angles.h"
 #include "test_game.h"
 
 namespace {
@@ -53,26 +52,33 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Roll, TimelineOfOneRoll) {
   TestGameFolder folder({}, "1\n2\n3\n4\n");
   FrameRun run(folder);
-  run.ClickIn(3, kLeftButton, kRollPoint[0], kRollPoint[1]);
+  run.ClickIn(3, kLeftButton, kRollPoint.x, kRollPoint.y);
   const std::array<std::int32_t, 4> before = run.board.centreDice;
-  run.board.chits[2].rotationsApplied = 3;  // left from an earlier roll
+  // Left from an earlier roll: a roll that starts shows 0 for every chit.
+  for (int i = 0; i < 4; ++i) run.board.chits[i].rotationsApplied = 4 - i;
   std::vector<std::int32_t> countdown;
   std::vector<std::array<std::int32_t, 4>> dice;
+  std::vector<std::array<std::int32_t, 4>> counts;
   run.RunUntil(70, [&](int) {
     countdown.push_back(run.board.rollCountdown);
     dice.push_back(run.board.centreDice);
+    std::array<std::int32_t, 4> c{};
+    for (int i = 0; i < 4; ++i) c[i] = run.board.chits[i].rotationsApplied;
+    counts.push_back(c);
   });
   // Frame 3 is F0.
   EXPECT_EQ(countdown[2], 30);
+  EXPECT_EQ(counts[1], (std::array<std::int32_t, 4>{4, 3, 2, 1})) << "kept until the roll starts";
   for (int k = 1; k <= 29; ++k) {
     EXPECT_EQ(countdown[2 + k], 30 - k) << "F" << k;
     EXPECT_EQ(dice[2 + k - 1], before) << "the dice keep their values until the roll lands";
+    EXPECT_EQ(counts[2 + k - 1], (std::array<std::int32_t, 4>{0, 0, 0, 0})) << "F" << k - 1;
   }
   EXPECT_EQ(countdown[2 + 30], 0);
-  for (std::int32_t die : dice[2 + 29]) {
-    EXPECT_GE(die, 1);
-    EXPECT_LE(die, 6);
-  }
+  // Seed 1, no draw before the roll: 120 draws of the animation, then the
+  // dice 4, 6, 6, 3, which match chit 3 (value 3) and chit 4 (value 4) once.
+  EXPECT_EQ(dice[2 + 29], (std::array<std::int32_t, 4>{4, 6, 6, 3}));
+  EXPECT_EQ(counts[2 + 29], (std::array<std::int32_t, 4>{0, 0, 1, 1}));
   EXPECT_EQ(run.board.messageLog.lines,
             (std::array<std::u16string, 4>{u"Dice rolled,chits will rotate if matched.",
                                            u"Position before roll shown to the right,",
@@ -87,34 +93,26 @@ TEST(Roll, DiceComeFromTheOneSequenceAfterTheAnimationDraws) {
   BoardRun run(folder);
   // Enter ends the start screen at once (seed 2); the roll is pressed in the
   // board's second frame, so it lands after frame 31.
-  run.platform.PressButton(1, kLeftButton, kRollPoint[0], kRollPoint[1], 100);
+  run.platform.PressButton(1, kLeftButton, kRollPoint.x, kRollPoint.y, 100);
   EXPECT_EQ(run.Run(32), -1);
 
-  // The one sequence: the starting angles, four draws in each of the 30
-  // animation frames, then the four dice.
-  Random expected;
-  expected.SeedRandom(2);
-  const auto angles = PickRandomAngles(expected);
-  for (int draw = 0; draw < 30 * 4; ++draw) expected.RandomInt(1, 8);
-  BoardState check;
-  for (std::int32_t& die : check.centreDice) die = expected.RandomInt(1, 6);
-  ASSERT_EQ(run.board.centreDice, check.centreDice);
+  // The one sequence of seed 2: the starting angles 180, 270, 0, 180, four
+  // draws in each of the 30 animation frames, then the dice 2, 6, 4, 3. They
+  // match chit 2 (value 2), chit 3 (3) and chit 4 (4) once each.
+  EXPECT_EQ(run.board.centreDice, (std::array<std::int32_t, 4>{2, 6, 4, 3}));
+  const std::int32_t targets[4] = {180, 0, 90, 270};
+  const std::int32_t turns[4] = {0, 1, 1, 1};
   for (int i = 0; i < 4; ++i) {
-    check.chits[i].currentValue = i + 1;
-    check.chits[i].targetAngle = angles[i];
-  }
-  TurnMatchingChits(check);
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(run.board.chits[i].targetAngle, check.chits[i].targetAngle) << "chit " << i + 1;
-    EXPECT_EQ(run.board.chits[i].rotationsApplied, check.chits[i].rotationsApplied);
+    EXPECT_EQ(run.board.chits[i].targetAngle, targets[i]) << "chit " << i + 1;
+    EXPECT_EQ(run.board.chits[i].rotationsApplied, turns[i]) << "chit " << i + 1;
   }
 }
 
 TEST(Roll, RestartDuringTheAnimationLogsAgainAndRollsOnce) {
   TestGameFolder folder;
   FrameRun run(folder);
-  run.ClickIn(1, kLeftButton, kRollPoint[0], kRollPoint[1]);
-  run.ClickIn(11, kLeftButton, kRollPoint[0], kRollPoint[1]);
+  run.ClickIn(1, kLeftButton, kRollPoint.x, kRollPoint.y);
+  run.ClickIn(11, kLeftButton, kRollPoint.x, kRollPoint.y);
   int rolls = 0;
   int landedIn = 0;
   run.RunUntil(80, [&](int frame) {
@@ -135,8 +133,8 @@ TEST(Roll, PressInTheDueFrameWaitsForTheNextFrame) {
   // Values 0 never match, so no chit turns and a later roll is accepted.
   TestGameFolder folder({}, "0\n0\n0\n0\n");
   FrameRun run(folder);
-  run.ClickIn(1, kLeftButton, kRollPoint[0], kRollPoint[1]);
-  run.ClickIn(30, kLeftButton, kRollPoint[0], kRollPoint[1]);  // F29: the roll is due
+  run.ClickIn(1, kLeftButton, kRollPoint.x, kRollPoint.y);
+  run.ClickIn(30, kLeftButton, kRollPoint.x, kRollPoint.y);  // F29: the roll is due
   run.RunUntil(30);
   EXPECT_EQ(run.board.rollHighlight, 1) << "the roll landed; the press did not restart it";
   EXPECT_EQ(run.board.rollCountdown, 1);
@@ -144,11 +142,22 @@ TEST(Roll, PressInTheDueFrameWaitsForTheNextFrame) {
   EXPECT_EQ(run.board.rollCountdown, 30) << "still held, it is read in F30 as a new press";
 }
 
+TEST(Roll, PressInTheFrameBeforeTheDueOneRestartsTheRoll) {
+  TestGameFolder folder({}, "0\n0\n0\n0\n");
+  FrameRun run(folder);
+  run.ClickIn(1, kLeftButton, kRollPoint.x, kRollPoint.y);
+  run.ClickIn(29, kLeftButton, kRollPoint.x, kRollPoint.y);  // F28: not yet due
+  run.RunUntil(29);
+  EXPECT_EQ(run.board.rollCountdown, 30);
+  EXPECT_EQ(run.board.rollPending, 0);
+  EXPECT_EQ(run.board.rollHighlight, kNoRollYet) << "no roll has landed";
+}
+
 TEST(Roll, PressWhileAChitTurnsIsUsedUpSilently) {
   TestGameFolder folder;
   FrameRun run(folder);
   run.ClickIn(1, kLeftButton, 100, 100);
-  run.ClickIn(2, kLeftButton, kRollPoint[0], kRollPoint[1]);
+  run.ClickIn(2, kLeftButton, kRollPoint.x, kRollPoint.y);
   run.RunUntil(3);
   EXPECT_EQ(run.board.rollCountdown, 0);
   EXPECT_EQ(run.board.messageLog.lines[3], u"You Just manualy rotated chit 1 90 degrees");
@@ -158,7 +167,7 @@ TEST(Roll, FlipDuringTheAnimationCountsWithTheNewSide) {
   TestGameFolder folder({}, "1\n1\n1\n1\n", "6\n6\n6\n6\n");
   FrameRun run(folder);
   run.ClickIn(1, kRightButton, 100, 100);  // chit 1 changes side in frame 41
-  run.ClickIn(13, kLeftButton, kRollPoint[0], kRollPoint[1]);  // lands after frame 41
+  run.ClickIn(13, kLeftButton, kRollPoint.x, kRollPoint.y);  // lands after frame 41
   run.RunUntil(42);
   ASSERT_EQ(run.board.chits[0].side, ChitSide::Flipped);
   ASSERT_EQ(run.board.rollHighlight, 1);

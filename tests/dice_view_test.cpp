@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "board/board_state.h"
 #include "screen/dice_view.h"
 #include "screen_probe.h"
 
@@ -112,13 +114,39 @@ INSTANTIATE_TEST_SUITE_P(
                     FaceCase{5, {{9, 9}, {29, 9}, {9, 29}, {29, 29}, {19, 19}}},
                     FaceCase{6, {{9, 7}, {29, 7}, {9, 32}, {29, 32}, {29, 19}, {9, 19}}}));
 
+// The pixels of x0..x1 by y0..y1 (from the die's corner) as rows of text:
+// '.' face, 's' pip shadow, 'r' pip rim, 'W' pip, '?' anything else.
+std::vector<std::string> PipPicture(const Canvas& c, int x0, int y0, int x1, int y1) {
+  std::vector<std::string> rows;
+  for (int y = y0; y <= y1; ++y) {
+    std::string row;
+    for (int x = x0; x <= x1; ++x) {
+      const Pixel p = c.At(kX + x, kY + y);
+      row += p == kFace ? '.' : p == kPipShadow ? 's' : p == kPipRim ? 'r' : p == kPip ? 'W' : '?';
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Face 1's pip, its box from (15,15): the shadow disc of 8 in the box, the
+// rim disc of 8 and the white disc of 7 one pixel right and down, so the
+// shadow shows above and left, the rim below and right.
 TEST(DrawDie, PipShowsAShadowCrescentAboveLeftAndARimCrescentBelowRight) {
-  const Canvas c = DieCanvas(1);  // the pip's box corner is (15, 15)
-  EXPECT_EQ(Rgb(c.At(kX + 15, kY + 19)), Rgb(kPipShadow));
-  EXPECT_EQ(Rgb(c.At(kX + 19, kY + 15)), Rgb(kPipShadow));
-  EXPECT_EQ(Rgb(c.At(kX + 23, kY + 19)), Rgb(kPipRim));
-  EXPECT_EQ(Rgb(c.At(kX + 19, kY + 23)), Rgb(kPipRim));
-  EXPECT_EQ(Rgb(c.At(kX + 19, kY + 19)), Rgb(kPip));
+  const Canvas c = DieCanvas(1);
+  EXPECT_EQ(PipPicture(c, 14, 14, 24, 24), (std::vector<std::string>{
+                                                "...........",
+                                                "...ssss....",
+                                                "..ssWWWr...",
+                                                ".ssWWWWWr..",
+                                                ".sWWWWWWWr.",
+                                                ".sWWWWWWWr.",
+                                                ".sWWWWWWWr.",
+                                                "..rWWWWWrr.",
+                                                "...rWWWrr..",
+                                                "....rrrr...",
+                                                "...........",
+                                            }));
 }
 
 TEST(DrawDie, BlankDieHasItsFaceAndEdgesOnly) {
@@ -134,6 +162,72 @@ TEST(DrawDie, LeavesPipWhiteCurrentEvenWithoutPips) {
     c.FillRect(0, 0, 1, 1);
     EXPECT_EQ(Rgb(c.At(0, 0)), Rgb(kPip)) << "face " << value;
   }
+}
+
+Image Solid(int width, int height, Pixel colour) {
+  Image image = MakeBlankImage(width, height);
+  for (Pixel& p : image.pixels) p = colour;
+  return image;
+}
+
+constexpr Pixel kBackdrop = PackPixel(90, 90, 90);
+constexpr Pixel kAnimation[4] = {PackPixel(200, 0, 0), PackPixel(0, 200, 0), PackPixel(0, 0, 200),
+                                 PackPixel(200, 200, 0)};
+
+// A backdrop larger than the dice area and four 3x3 animation pictures of
+// one colour each, on a black frame.
+class RollAnimation : public testing::Test {
+ protected:
+  RollAnimation() {
+    board.diceBackdropImage = Solid(120, 120, kBackdrop);
+    for (int k = 0; k < 4; ++k) board.rollAnimImages[k] = Solid(3, 3, kAnimation[k]);
+    board.rollCountdown = 12;
+    frame.ClearFrame();
+  }
+  BoardState board;
+  Canvas frame{640, 200};
+};
+
+// Seed 792 draws 7, 2, 8, 5 and then 4, 1, 6, 3 from 1..8: every draw once.
+// Draws 1 and 5 show the first picture, 2 and 6 the second, and so on.
+TEST_F(RollAnimation, EachDrawShowsItsPictureAtItsPoint) {
+  Random random;
+  random.SeedRandom(792);
+  const int expected[2][4] = {{3, 2, 4, 1}, {4, 1, 2, 3}};
+  const int points[4][2] = {{445, 15}, {505, 15}, {445, 75}, {505, 75}};
+  for (const auto& pictures : expected) {
+    DrawRollAnimation(frame, random, board);
+    for (int p = 0; p < 4; ++p) {
+      const int x = points[p][0];
+      const int y = points[p][1];
+      const Pixel colour = kAnimation[pictures[p] - 1];
+      SCOPED_TRACE("point " + std::to_string(p + 1));
+      EXPECT_EQ(Rgb(frame.At(x, y)), Rgb(colour));
+      EXPECT_EQ(Rgb(frame.At(x + 2, y + 2)), Rgb(colour));
+      EXPECT_NE(Rgb(frame.At(x - 1, y)), Rgb(colour));
+      EXPECT_NE(Rgb(frame.At(x, y - 1)), Rgb(colour));
+    }
+  }
+}
+
+TEST_F(RollAnimation, BackdropFromItsCornerUnderThePictures) {
+  Random random;
+  DrawRollAnimation(frame, random, board);
+  EXPECT_EQ(Rgb(frame.At(445, 20)), Rgb(kBackdrop));
+  EXPECT_EQ(Rgb(frame.At(450, 15)), Rgb(kBackdrop));
+  EXPECT_EQ(Rgb(frame.At(564, 134)), Rgb(kBackdrop));
+  EXPECT_EQ(Rgb(frame.At(444, 20)), Rgb(PackPixel(0, 0, 0)));
+  EXPECT_EQ(Rgb(frame.At(450, 14)), Rgb(PackPixel(0, 0, 0)));
+  EXPECT_EQ(Rgb(frame.At(565, 134)), Rgb(PackPixel(0, 0, 0)));
+}
+
+TEST_F(RollAnimation, DrawsNothingAndTakesNoNumberOnceTheCountdownIsOver) {
+  board.rollCountdown = 0;
+  Random random;
+  random.SeedRandom(792);
+  DrawRollAnimation(frame, random, board);
+  EXPECT_EQ(CountIn(frame, 0, 0, 639, 199, PackPixel(0, 0, 0)), 640 * 200);
+  EXPECT_EQ(random.RandomInt(1, 8), 7) << "the sequence has not moved";
 }
 
 }  // namespace

@@ -68,20 +68,20 @@ INSTANTIATE_TEST_SUITE_P(
                      r.board.chits[1].targetAngle = 90;
                      r.board.chits[1].displayAngle = 1;
                    }},
-        ChangeCase{"a flip step", [](FrameRun& r) { r.ClickIn(4, kRightButton, kChitPoint[2][0], kChitPoint[2][1]); }},
-        ChangeCase{"a hand turn", [](FrameRun& r) { r.ClickIn(4, kLeftButton, kChitPoint[3][0], kChitPoint[3][1]); }},
+        ChangeCase{"a flip step", [](FrameRun& r) { r.ClickIn(4, kRightButton, kChitCentres[2].x, kChitCentres[2].y); }},
+        ChangeCase{"a hand turn", [](FrameRun& r) { r.ClickIn(4, kLeftButton, kChitCentres[3].x, kChitCentres[3].y); }},
         ChangeCase{"a log line", [](FrameRun& r) { PushLogLine(r.board.messageLog, u"something new"); }},
         ChangeCase{"a roll: counters, animation, dice, flash",
-                   [](FrameRun& r) { r.ClickIn(4, kLeftButton, kRollPoint[0], kRollPoint[1]); }},
+                   [](FrameRun& r) { r.ClickIn(4, kLeftButton, kRollPoint.x, kRollPoint.y); }},
         ChangeCase{"the roll countdown alone", [](FrameRun& r) { r.board.rollCountdown = 3; }},
         ChangeCase{"the flash", [](FrameRun& r) { r.board.rollHighlight = 20; }},
-        ChangeCase{"help on", [](FrameRun& r) { r.ClickIn(4, kLeftButton, kHelpPoint[0], kHelpPoint[1]); }},
+        ChangeCase{"help on", [](FrameRun& r) { r.ClickIn(4, kLeftButton, kHelpPoint.x, kHelpPoint.y); }},
         ChangeCase{"help off",
                    [](FrameRun& r) {
                      r.board.helpShown = 1;
-                     r.ClickIn(4, kLeftButton, kHelpPoint[0], kHelpPoint[1]);
+                     r.ClickIn(4, kLeftButton, kHelpPoint.x, kHelpPoint.y);
                    }},
-        ChangeCase{"randomise", [](FrameRun& r) { r.ClickIn(4, kLeftButton, kRandomisePoint[0], kRandomisePoint[1]); }},
+        ChangeCase{"randomise", [](FrameRun& r) { r.ClickIn(4, kLeftButton, kRandomisePoint.x, kRandomisePoint.y); }},
         ChangeCase{"a new snapshot picture",
                    [](FrameRun& r) { r.platform.Frame().GrabFrameRegion(r.board.snapshotImage, 0, 0); }},
         ChangeCase{"the quarter turns of the last roll", [](FrameRun& r) { r.board.chits[3].rotationsApplied = 2; }},
@@ -96,12 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FrameSkip, AScriptedRunPresentsTheSameFramesAsDrawingEveryCall) {
   const TestGameFolder folder;
   const auto script = [](HeadlessPlatform& p) {
-    p.PressButton(20, kLeftButton, kChitPoint[0][0], kChitPoint[0][1], 100);
-    p.PressButton(40, kRightButton, kChitPoint[1][0], kChitPoint[1][1], 100);
-    p.PressButton(250, kLeftButton, kRollPoint[0], kRollPoint[1], 100);
-    p.PressButton(700, kLeftButton, kHelpPoint[0], kHelpPoint[1], 100);
-    p.PressButton(760, kLeftButton, kHelpPoint[0], kHelpPoint[1], 100);
-    p.PressButton(800, kLeftButton, kRandomisePoint[0], kRandomisePoint[1], 100);
+    p.PressButton(20, kLeftButton, kChitCentres[0].x, kChitCentres[0].y, 100);
+    p.PressButton(40, kRightButton, kChitCentres[1].x, kChitCentres[1].y, 100);
+    p.PressButton(250, kLeftButton, kRollPoint.x, kRollPoint.y, 100);
+    p.PressButton(700, kLeftButton, kHelpPoint.x, kHelpPoint.y, 100);
+    p.PressButton(760, kLeftButton, kHelpPoint.x, kHelpPoint.y, 100);
+    p.PressButton(800, kLeftButton, kRandomisePoint.x, kRandomisePoint.y, 100);
   };
   constexpr int kFrames = 1200;
   std::vector<std::uint64_t> held;

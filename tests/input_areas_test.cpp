@@ -46,18 +46,18 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"chit3", kChitFlipAreas[2], 100, 400, false},
         AreaCase{"chit4", kChitTurnAreas[3], 300, 399, true},
         AreaCase{"chit4", kChitTurnAreas[3], 400, 300, false},
-        AreaCase{"roll", kRollDiceButton, 580, 40, false},
-        AreaCase{"roll", kRollDiceButton, 581, 21, true},
-        AreaCase{"roll", kRollDiceButton, 640, 20, false},
-        AreaCase{"roll", kRollDiceButton, 699, 59, true},
-        AreaCase{"roll", kRollDiceButton, 700, 40, false},
-        AreaCase{"roll", kRollDiceButton, 640, 60, false},
-        AreaCase{"help", kGetHelpButton, 640, 80, false},
-        AreaCase{"help", kGetHelpButton, 699, 119, true},
-        AreaCase{"help", kGetHelpButton, 640, 120, false},
-        AreaCase{"randomise", kRandomiseChitsButton, 640, 140, false},
-        AreaCase{"randomise", kRandomiseChitsButton, 699, 179, true},
-        AreaCase{"randomise", kRandomiseChitsButton, 640, 180, false}));
+        AreaCase{"roll", kRollDiceArea, 580, 40, false},
+        AreaCase{"roll", kRollDiceArea, 581, 21, true},
+        AreaCase{"roll", kRollDiceArea, 640, 20, false},
+        AreaCase{"roll", kRollDiceArea, 699, 59, true},
+        AreaCase{"roll", kRollDiceArea, 700, 40, false},
+        AreaCase{"roll", kRollDiceArea, 640, 60, false},
+        AreaCase{"help", kGetHelpArea, 640, 80, false},
+        AreaCase{"help", kGetHelpArea, 699, 119, true},
+        AreaCase{"help", kGetHelpArea, 640, 120, false},
+        AreaCase{"randomise", kRandomiseChitsArea, 640, 140, false},
+        AreaCase{"randomise", kRandomiseChitsArea, 699, 179, true},
+        AreaCase{"randomise", kRandomiseChitsArea, 640, 180, false}));
 
 TEST(ClickInArea, WrongButtonIsNotSeen) {
   HeadlessPlatform platform;
@@ -70,11 +70,11 @@ TEST(ClickInArea, WaitsForTheReleaseWithoutPresentingAndThePressPositionDecides)
   HeadlessPlatform platform;
   // Held for 1000 polls, released far outside the area.
   platform.PressButton(0, kLeftButton, 640, 100, 1000, 10, 590);
-  EXPECT_TRUE(ClickInArea(platform, kGetHelpButton));
+  EXPECT_TRUE(ClickInArea(platform, kGetHelpArea));
   EXPECT_EQ(platform.PresentedFrames(), 0);
   EXPECT_EQ(platform.IsMouseButtonDown(kLeftButton), 0) << "released by the time it returns";
   EXPECT_EQ(platform.MousePosY(), 590);
-  EXPECT_FALSE(ClickInArea(platform, kGetHelpButton)) << "one press acts once";
+  EXPECT_FALSE(ClickInArea(platform, kGetHelpArea)) << "one press acts once";
 }
 
 TEST(ClickInArea, ClickOverBeforeTheReadIsNeverSeen) {
@@ -88,9 +88,9 @@ TEST(ClickInArea, ButtonHeldOutsideDoesNotBlockUntilTheCursorMovesIn) {
   platform.PressButton(0, kLeftButton, 500, 500, 1000000);
   platform.MoveMouse(1, 640, 40);
   for (const InputArea& area : kChitTurnAreas) EXPECT_FALSE(ClickInArea(platform, area));
-  EXPECT_FALSE(ClickInArea(platform, kRollDiceButton));
+  EXPECT_FALSE(ClickInArea(platform, kRollDiceArea));
   platform.PresentFrame();
-  EXPECT_TRUE(ClickInArea(platform, kRollDiceButton));
+  EXPECT_TRUE(ClickInArea(platform, kRollDiceArea));
 }
 
 }  // namespace

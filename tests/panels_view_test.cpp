@@ -36,13 +36,27 @@ const Text kPanelTexts[] = {
     {u"=4", 700, 450, kWhite},
     {u"Main chits Flip?", 740, 230, kWhite},
     {u"note one", 450, 510, kWhite},
+    {u"note two", 450, 530, kWhite},
+    {u"note three", 450, 550, kWhite},
     {u"note four", 450, 570, kWhite},
 };
 
+// Word for word, typos included.
 const Text kHelpTexts[] = {
     {u"Please see sheet.png in the program folder for help.", 410, 180, kWhite},
+    {u"When you Roll the dice the chits that match with thier -", 410, 220, kWhite},
+    {u"Centre Dice rotate 90 degrees per dice matched.", 410, 240, kWhite},
+    {u"You can manualy rotate 90 degrees by clicking a chit.", 410, 280, kWhite},
     {u"You decide what icons on the chits are relavant to play -.", 410, 320, kWhite},
+    {u"EG: the central right hand edges from 12oclock,3,6,9 -", 410, 340, kWhite},
+    {u"this may give results like HAND & SWORD etc... then you -", 410, 360, kWhite},
+    {u"apply that to your game in some way.", 410, 380, kWhite},
+    {u"you could have any set of icons that you want, its where -", 410, 420, kWhite},
     {u"you decide prior to asking the chits for answers by rolling.", 410, 440, kWhite},
+    {u"This App is an algorythm A.I. for your physical boardgames.", 410, 480, kWhite},
+    {u"The app joins sets of icons together to give game answers.", 410, 500, kWhite},
+    {u"EG: sword ,shield, or book spell, or more icons.", 410, 520, kWhite},
+    {u"draw your chits as shown in sheet.png add die numbers to -", 410, 560, kWhite},
     {u"values.txt in the \\game folder to set the centre dice.", 410, 580, kWhite},
 };
 
@@ -70,7 +84,7 @@ int PanelOnlyWhite(const Canvas& frame) {
 TEST(RightSide, PanelOrHelpTextNeverBoth) {
   TestGameFolder folder;
   FrameRun run(folder);
-  run.ClickIn(2, kLeftButton, kHelpPoint[0], kHelpPoint[1]);
+  run.ClickIn(2, kLeftButton, kHelpPoint.x, kHelpPoint.y);
   const Canvas& frame = run.platform.Frame();
 
   run.RunUntil(1);
@@ -90,9 +104,13 @@ TEST(RightSide, TitleBlockHasFiveLinesAndNoneAtRowSixty) {
   FrameRun run(folder);
   run.RunUntil(1);
   const Canvas& frame = run.platform.Frame();
-  for (int y : {20, 40, 80, 100, 120}) {
-    EXPECT_GT(CountIn(frame, 720, y, 899, y + 15, kWhite), 0) << "line at " << y;
-  }
+  // The wording is ours; where the lines stand is not.
+  const Text lines[] = {{u"CHIT BOARD", 720, 20, kWhite},
+                        {u"Dice & Icon Oracle", 720, 40, kWhite},
+                        {u"by the Chit Board team", 720, 80, kWhite},
+                        {u"Version 1.0", 720, 100, kWhite},
+                        {u"Solo Gamer Edition", 720, 120, kWhite}};
+  for (const Text& t : lines) ExpectShows(frame, t);
   EXPECT_EQ(CountIn(frame, 720, 60, 899, 79, kWhite), 0);
   EXPECT_EQ(CountIn(frame, 700, 0, 719, 189, kWhite), 0) << "nothing left of x 720";
 }
@@ -150,9 +168,8 @@ TEST_P(FlipTable, HasExactlyOneEntryPerCellAndTheValuesAreLive) {
     EXPECT_TRUE(OnlyTextInBox(frame, c.x0, c.y0, c.x1, c.y1, entry.text, entry.x, entry.y, kWhite))
         << "chit " << i + 1;
   }
-  const auto value = [&](int i) {
-    return std::u16string(1, char16_t(u'0' + run.board.chits[i].currentValue));
-  };
+  // The folder's values: 1..4 on the normal sides, 5..8 on the flipped ones.
+  const auto value = [&](int i) { return std::u16string(1, char16_t(u'0' + (flipped[i] ? 5 : 1) + i)); };
   ExpectShows(frame, {(value(0) + u"=").c_str(), 430, 230, kWhite});
   ExpectShows(frame, {(u"=" + value(1)).c_str(), 700, 230, kWhite});
   ExpectShows(frame, {(value(2) + u"=").c_str(), 430, 450, kWhite});
@@ -163,6 +180,16 @@ INSTANTIATE_TEST_SUITE_P(Sides, FlipTable,
                          testing::Values(std::array<bool, 4>{false, false, true, true},
                                          std::array<bool, 4>{false, true, false, true},
                                          std::array<bool, 4>{true, false, false, false}));
+
+TEST(Panel, RotateLinesShowTheCountsOfChitsOneAndTwoAboveThreeAndFourBelow) {
+  TestGameFolder folder;
+  FrameRun run(folder);
+  for (int i = 0; i < 4; ++i) run.board.chits[i].rotationsApplied = i + 1;
+  run.RunUntil(1);
+  const Canvas& frame = run.platform.Frame();
+  ExpectShows(frame, {u"Rotate 1        Rotate 2", 450, 205, kWhite});
+  ExpectShows(frame, {u"Rotate 3        Rotate 4", 450, 475, kWhite});
+}
 
 TEST(InstructionsAndLog, LogLinesInGreenOldestAtTheTop) {
   TestGameFolder folder;
@@ -207,8 +234,8 @@ INSTANTIATE_TEST_SUITE_P(Presses, HelpButtonBorders,
 TEST(HelpButton, SecondClickBringsThePanelBackAndBothClicksAreLogged) {
   TestGameFolder folder;
   FrameRun run(folder);
-  run.ClickIn(1, kLeftButton, kHelpPoint[0], kHelpPoint[1]);
-  run.ClickIn(3, kLeftButton, kHelpPoint[0], kHelpPoint[1]);
+  run.ClickIn(1, kLeftButton, kHelpPoint.x, kHelpPoint.y);
+  run.ClickIn(3, kLeftButton, kHelpPoint.x, kHelpPoint.y);
   const Canvas& frame = run.platform.Frame();
   run.RunUntil(1);
   ExpectShows(frame, {u"Help text just displayed, click again to close", 10, 550, kLogGreen});
@@ -220,17 +247,12 @@ TEST(HelpButton, SecondClickBringsThePanelBackAndBothClicksAreLogged) {
   ExpectShows(frame, {u"Help text just closed, click again to open", 10, 550, kLogGreen});
 }
 
-std::u16string RotateLine(const BoardState& board, int left, int right) {
-  auto digit = [&](int i) { return std::u16string(1, char16_t(u'0' + board.chits[i].rotationsApplied)); };
-  return u"Rotate " + digit(left) + u"        Rotate " + digit(right);
-}
-
 TEST(HelpButton, RollWhileHelpIsShownShowsItsSnapshotAndCountsOnceThePanelIsBack) {
   TestGameFolder folder;
   FrameRun run(folder);
-  run.ClickIn(1, kLeftButton, kHelpPoint[0], kHelpPoint[1]);
-  run.ClickIn(2, kLeftButton, kRollPoint[0], kRollPoint[1]);
-  run.ClickIn(40, kLeftButton, kHelpPoint[0], kHelpPoint[1]);
+  run.ClickIn(1, kLeftButton, kHelpPoint.x, kHelpPoint.y);
+  run.ClickIn(2, kLeftButton, kRollPoint.x, kRollPoint.y);
+  run.ClickIn(40, kLeftButton, kHelpPoint.x, kHelpPoint.y);
   const Canvas& frame = run.platform.Frame();
   run.RunUntil(39);  // the roll has landed, the help text is still shown
   ASSERT_EQ(run.board.rollCountdown, 0);
@@ -241,8 +263,9 @@ TEST(HelpButton, RollWhileHelpIsShownShowsItsSnapshotAndCountsOnceThePanelIsBack
   run.RunUntil(40);
   EXPECT_EQ(Rgb(frame.At(460, 265)), Rgb(TestChitColour(1, ChitSide::Normal)));
   EXPECT_EQ(Rgb(frame.At(600, 400)), Rgb(TestChitColour(4, ChitSide::Normal)));
-  ExpectShows(frame, {RotateLine(run.board, 0, 1).c_str(), 450, 205, kWhite});
-  ExpectShows(frame, {RotateLine(run.board, 2, 3).c_str(), 450, 475, kWhite});
+  // Seed 1's dice 4, 6, 6, 3 turn chits 3 and 4 (values 3 and 4) once.
+  ExpectShows(frame, {u"Rotate 0        Rotate 0", 450, 205, kWhite});
+  ExpectShows(frame, {u"Rotate 1        Rotate 1", 450, 475, kWhite});
 }
 
 }  // namespace

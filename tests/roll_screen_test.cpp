@@ -57,17 +57,21 @@ struct Seen {
   bool rollLabelled = false;    // white with black labels and nothing else
 };
 
+// Where the dice and the animation pictures stand.
+constexpr int kDieCorners[4][2] = {{450, 20}, {510, 20}, {450, 80}, {510, 80}};
+constexpr int kAnimationCorners[4][2] = {{445, 15}, {505, 15}, {445, 75}, {505, 75}};
+
 Seen Look(const Canvas& frame, int pipArea) {
   Seen s;
   for (int i = 0; i < 4; ++i) {
-    const int x = kDiceCorners[i][0];
-    const int y = kDiceCorners[i][1];
+    const int x = kDieCorners[i][0];
+    const int y = kDieCorners[i][1];
     s.diceFaces += frame.At(x + 3, y + 3) == kDieFace ? 1 : 0;
     s.pips[i] = CountIn(frame, x, y, x + 40, y + 40, kPipWhite) / pipArea;
   }
   s.backdrop = frame.At(480, 17) == kBackdrop;
   s.animation = true;
-  for (const auto& p : kRollAnimationCorners) s.animation &= IsAnimColour(frame.At(p[0] + 1, p[1] + 1));
+  for (const auto& p : kAnimationCorners) s.animation &= IsAnimColour(frame.At(p[0] + 1, p[1] + 1));
   s.animationOverDie1 = IsAnimColour(frame.At(451, 21));
   s.randomiseFill = frame.At(585, 142);  // left of and above its labels
   const int area = 120 * 40;
@@ -76,6 +80,29 @@ Seen Look(const Canvas& frame, int pipArea) {
   const int black = CountIn(frame, 580, 20, 699, 59, kBlack);
   s.rollLabelled = frame.At(585, 22) == kWhite && black > 0 && white + black == area;
   return s;
+}
+
+TEST(DiceOnScreen, EachDieCoversItsSquareFromItsCorner) {
+  TestGameFolder folder;
+  FrameRun run(folder);
+  run.RunUntil(1);
+  const Canvas& frame = run.platform.Frame();
+  const Pixel outerTopLeft = PackPixel(130, 0, 0);
+  const Pixel outerBottomRight = PackPixel(80, 0, 0);
+  for (const auto& corner : kDieCorners) {
+    const int x = corner[0];
+    const int y = corner[1];
+    SCOPED_TRACE("die at (" + std::to_string(x) + "," + std::to_string(y) + ")");
+    EXPECT_EQ(Rgb(frame.At(x, y)), Rgb(kTestBackground)) << "a corner pixel left out";
+    EXPECT_EQ(Rgb(frame.At(x + 1, y)), Rgb(outerTopLeft));
+    EXPECT_EQ(Rgb(frame.At(x, y + 1)), Rgb(outerTopLeft));
+    EXPECT_EQ(Rgb(frame.At(x + 1, y - 1)), Rgb(kTestBackground));
+    EXPECT_EQ(Rgb(frame.At(x - 1, y + 1)), Rgb(kTestBackground));
+    EXPECT_EQ(Rgb(frame.At(x + 40, y + 39)), Rgb(outerBottomRight));
+    EXPECT_EQ(Rgb(frame.At(x + 39, y + 40)), Rgb(outerBottomRight));
+    EXPECT_EQ(Rgb(frame.At(x + 41, y + 39)), Rgb(kTestBackground));
+    EXPECT_EQ(Rgb(frame.At(x + 39, y + 41)), Rgb(kTestBackground));
+  }
 }
 
 TEST(RollOnScreen, DiceAnimationRandomiseFillAndFlashFrameByFrame) {
@@ -87,7 +114,7 @@ TEST(RollOnScreen, DiceAnimationRandomiseFillAndFlashFrameByFrame) {
   }
   FrameRun run(folder);
   constexpr int kF0 = 3;
-  run.ClickIn(kF0, kLeftButton, kRollPoint[0], kRollPoint[1]);
+  run.ClickIn(kF0, kLeftButton, kRollPoint.x, kRollPoint.y);
   const int pipArea = PipArea();
   std::vector<Seen> seen(1);  // seen[frame], from frame 1
   run.RunUntil(kF0 + 60, [&](int) { seen.push_back(Look(run.platform.Frame(), pipArea)); });
@@ -126,7 +153,7 @@ TEST(RollOnScreen, PanelShowsTheReducedSnapshotWithPureBlackLeftOut) {
   }
   SavePngFile(folder.GameFile("chit1.PNG"), chit1);
   FrameRun run(folder);
-  run.ClickIn(2, kLeftButton, kRollPoint[0], kRollPoint[1]);
+  run.ClickIn(2, kLeftButton, kRollPoint.x, kRollPoint.y);
 
   run.RunUntil(2);  // F0: the snapshot is taken after the panel was drawn
   const Canvas& frame = run.platform.Frame();
@@ -161,6 +188,21 @@ TEST(RollOnScreen, PanelShowsTheReducedSnapshotWithPureBlackLeftOut) {
   for (const Probe& p : probes) {
     EXPECT_EQ(Rgb(frame.At(p.x, p.y)), Rgb(p.colour)) << "at (" << p.x << "," << p.y << ")";
   }
+}
+
+TEST(RollOnScreen, SnapshotKeepsTheBoardAsItStoodWhenTheRollStarted) {
+  TestGameFolder folder;
+  FrameRun run(folder);
+  run.ClickIn(2, kLeftButton, kRollPoint.x, kRollPoint.y);
+  run.ClickIn(3, kLeftButton, 100, 100);  // chit 1 starts turning
+  run.RunUntil(47);
+  const Canvas& frame = run.platform.Frame();
+  ASSERT_EQ(run.board.chits[0].displayAngle, 45);
+  ASSERT_EQ(Rgb(frame.At(0, 0)), Rgb(kTestBackground)) << "on the board chit 1 stands turned";
+  // In the panel it still stands upright, its yellow edge at the top.
+  EXPECT_EQ(Rgb(frame.At(450, 220)), Rgb(kTestChitMark));
+  EXPECT_EQ(Rgb(frame.At(574, 225)), Rgb(kTestChitMark));
+  EXPECT_EQ(Rgb(frame.At(450, 300)), Rgb(TestChitColour(1, ChitSide::Normal)));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "board/random_angles.h"
 #include "platform/headless_platform.h"
+#include "screen_probe.h"
 
 namespace {
 
@@ -75,20 +76,27 @@ TEST(StartScreen, DrawsItsLineWithoutClearing) {
     }
   }
   EXPECT_GT(white, 0);
+  EXPECT_TRUE(ShowsText(platform.Frame(), u"!PRESS ENTER OR CLICK MOUSE!", 364, 570,
+                        PackPixel(255, 255, 255)));
 }
 
 TEST(StartChitBoard, AnglesDependOnlyOnTheCounterAndShowAtOnce) {
-  for (int counter : {1, 2, 777, 100000}) {
+  // The first four draws of 1..4 after seeding with the counter, as angles.
+  const struct {
+    int counter;
+    std::int32_t angles[4];
+  } cases[] = {{1, {270, 180, 0, 270}},
+               {2, {180, 270, 0, 180}},
+               {777, {270, 90, 0, 180}},
+               {100000, {90, 90, 270, 180}}};
+  for (const auto& c : cases) {
     HeadlessPlatform platform;
     BoardState board;
-    board.startCounter = counter;
+    board.startCounter = c.counter;
     StartChitBoard(platform, board);
-    Random expected;
-    expected.SeedRandom(counter);
-    const auto angles = PickRandomAngles(expected);
     for (int i = 0; i < kChitCount; ++i) {
-      EXPECT_EQ(board.chits[i].targetAngle, angles[i]);
-      EXPECT_EQ(board.chits[i].displayAngle, angles[i]);
+      EXPECT_EQ(board.chits[i].targetAngle, c.angles[i]) << "counter " << c.counter << ", chit " << i + 1;
+      EXPECT_EQ(board.chits[i].displayAngle, c.angles[i]) << "counter " << c.counter << ", chit " << i + 1;
     }
   }
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kChitSize = 200;
+constexpr int kChitSize = kChitCellSize;
 constexpr int kMarkRows = 10;
 
 Image Solid(int width, int height, Pixel colour) {
@@ -41,7 +41,7 @@ TestGameFolder::TestGameFolder(const std::set<std::string>& omit, const std::str
     if (omit.count(name) == 0) dir_.Write("game/" + name, text);
   };
   dir_.Write("game/.keep", "");
-  save("screen.PNG", Solid(900, 600, kTestBackground));
+  save("screen.PNG", Solid(kWindowWidth, kWindowHeight, kTestBackground));
   for (int chit = 1; chit <= 4; ++chit) {
     save("chit" + std::to_string(chit) + ".PNG",
          ChitPicture(TestChitColour(chit, ChitSide::Normal), false));

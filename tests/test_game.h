@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/board_state.h"
+#include "layout/screen_layout.h"
 #include "platform/headless_platform.h"
 #include "test_files.h"
 
@@ -75,8 +76,7 @@ class FrameRun {
   int framesRun_ = 0;
 };
 
-// Centre points of chits 1..4's cells and of the three buttons, for clicks.
-constexpr int kChitPoint[4][2] = {{100, 100}, {300, 100}, {100, 300}, {300, 300}};
-constexpr int kRollPoint[2] = {640, 40};
-constexpr int kHelpPoint[2] = {640, 100};
-constexpr int kRandomisePoint[2] = {640, 160};
+// Where the tests click the three buttons: their centres.
+constexpr ScreenPoint kRollPoint = kRollDiceButton.Centre();
+constexpr ScreenPoint kHelpPoint = kGetHelpButton.Centre();
+constexpr ScreenPoint kRandomisePoint = kRandomiseChitsButton.Centre();

@@ -1,38 +1,46 @@
 #include <gtest/gtest.h>
 
-#include "board/random_angles.h"
 #include "board/turning.h"
 #include "test_game.h"
 
 namespace {
 
-// The drawn-angle rule written out as its 28 ordered tests: the interval
-// groups first, then the quarter angles, D re-read by every test.
+// The drawn-angle step as 28 tests run in order, each adding one degree to
+// D when D lies in its range and the target is its target. The sixteen tests
+// inside the quarters come first, then the twelve on the quarter angles
+// themselves. Every test reads D afresh, so a degree added inside a quarter
+// can make a quarter-angle test hold in the same pass; the wrap from 360 to
+// 0 comes after all of them.
+struct AngleTest {
+  int above;  // D > above and D < below; a quarter angle when both are equal
+  int below;
+  int target;
+};
+constexpr AngleTest kAngleTests[28] = {
+    {0, 90, 90},    {0, 90, 180},    {0, 90, 270},    {0, 90, 0},
+    {90, 180, 90},  {90, 180, 180},  {90, 180, 270},  {90, 180, 0},
+    {180, 270, 90}, {180, 270, 180}, {180, 270, 270}, {180, 270, 0},
+    {270, 360, 90}, {270, 360, 180}, {270, 360, 270}, {270, 360, 0},
+    {0, 0, 90},     {0, 0, 180},     {0, 0, 270},
+    {90, 90, 0},    {90, 90, 180},   {90, 90, 270},
+    {180, 180, 0},  {180, 180, 90},  {180, 180, 270},
+    {270, 270, 0},  {270, 270, 90},  {270, 270, 180}};
+
 std::int32_t StepByTable(std::int32_t d, std::int32_t t) {
-  const std::int32_t targets[4] = {90, 180, 270, 0};
-  const std::pair<int, int> intervals[4] = {{0, 90}, {90, 180}, {180, 270}, {270, 360}};
-  for (const auto& [lo, hi] : intervals) {
-    for (std::int32_t target : targets) {
-      if (d > lo && d < hi && t == target) d += 1;
-    }
-  }
-  const std::int32_t quarters[4][4] = {{0, 90, 180, 270}, {90, 0, 180, 270}, {180, 0, 90, 270},
-                                       {270, 0, 90, 180}};
-  for (const auto& q : quarters) {
-    for (int k = 1; k < 4; ++k) {
-      if (d == q[0] && t == q[k]) d += 1;
-    }
+  for (const AngleTest& test : kAngleTests) {
+    const bool inRange = test.above == test.below ? d == test.above : d > test.above && d < test.below;
+    if (inRange && t == test.target) d += 1;
   }
   return d > 359 ? 0 : d;
 }
 
+// Steps until the chit rests; -1 if it has not after two whole turns.
 int FramesToRest(std::int32_t d, std::int32_t t) {
-  int frames = 0;
-  while (d != t) {
+  for (int frames = 0; frames <= 720; ++frames) {
+    if (d == t) return frames;
     d = StepDrawnAngle(d, t);
-    ++frames;
   }
-  return frames;
+  return -1;
 }
 
 TEST(StepDrawnAngle, EqualsTheOrderedTestsForEveryAngleAndTarget) {
@@ -104,31 +112,38 @@ TEST(Randomise, RefusedSilentlyWhileAChitTurnsTakenOnceAllRest) {
   TestGameFolder folder;
   FrameRun run(folder);
   run.ClickIn(1, kLeftButton, 100, 300);  // chit 3 starts a 90-frame turn
-  run.ClickIn(2, kLeftButton, kRandomisePoint[0], kRandomisePoint[1]);
-  run.ClickIn(91, kLeftButton, kRandomisePoint[0], kRandomisePoint[1]);
+  run.ClickIn(2, kLeftButton, kRandomisePoint.x, kRandomisePoint.y);
+  run.ClickIn(91, kLeftButton, kRandomisePoint.x, kRandomisePoint.y);
   run.RunUntil(90);
   EXPECT_EQ(run.board.messageLog.lines[3], u"You Just manualy rotated chit 3 90 degrees")
       << "the refused click wrote nothing";
   EXPECT_EQ(run.board.chits[0].targetAngle, 0);
   EXPECT_TRUE(AllChitsAtRest(run.board));
 
-  Random expected;
-  expected.SeedRandom(run.board.startCounter);
-  const auto angles = PickRandomAngles(expected);
+  // Seed 1, no draw before: the first four draws of 1..4 are 4, 3, 1, 4.
+  const std::int32_t angles[4] = {270, 180, 0, 270};
+  // The drawn chits turn towards the new targets: one step so far, chit 3
+  // from the 90 its hand turn gave it.
+  const std::int32_t drawn[4] = {1, 1, 91, 1};
   run.RunUntil(91);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(run.board.chits[i].targetAngle, angles[i]);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(run.board.chits[i].targetAngle, angles[i]) << "chit " << i + 1;
+    EXPECT_EQ(run.board.chits[i].displayAngle, drawn[i]) << "chit " << i + 1;
+  }
   EXPECT_EQ(run.board.messageLog.lines,
             (std::array<std::u16string, 4>{u"Chits have been rotated to a Random position.",
                                            u"No Dice Rolls were involved, this is the",
                                            u"Starting position of the chits. From Here",
                                            u"You Roll Dice to rotate chits."}));
+  run.RunUntil(90 + 268);  // turns from 0 to 270, and from 90 to 0, take 268 frames
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(run.board.chits[i].displayAngle, angles[i]) << "chit " << i + 1;
 }
 
 TEST(Randomise, AFlipDoesNotBlockIt) {
   TestGameFolder folder;
   FrameRun run(folder);
   run.ClickIn(1, kRightButton, 100, 100);
-  run.ClickIn(10, kLeftButton, kRandomisePoint[0], kRandomisePoint[1]);
+  run.ClickIn(10, kLeftButton, kRandomisePoint.x, kRandomisePoint.y);
   run.RunUntil(10);
   EXPECT_GT(run.board.chits[0].flipTimer, 0);
   EXPECT_EQ(run.board.messageLog.lines[0], u"Chits have been rotated to a Random position.");

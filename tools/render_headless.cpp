@@ -23,40 +23,41 @@
 #include <vector>
 
 #include "app/chit_board.h"
-#include "input/input_areas.h"
+#include "layout/screen_layout.h"
+#include "platform/font.h"
 #include "platform/headless_platform.h"
-#include "screen/chits_view.h"
-#include "screen/dice_view.h"
 #include "tools/shot_regions.h"
 
 namespace {
 
-struct Rect {
-  int x;
-  int y;
-  int width;
-  int height;
-};
+using Rect = ScreenRect;
 
-// Where the screen's elements are drawn (rows and columns of the layout).
-constexpr Rect kStartLine = {20 + 43 * 8, 570, 28 * 8, 16};
-constexpr Rect kTitleBlock = {720, 20, 180, 116};
-constexpr Rect kLastPositionsPanel = {430, 190, 438, 396};
-constexpr Rect kHelpText = {410, 180, 480, 416};
-constexpr Rect kInstructionLines = {10, 420, 304, 66};
-constexpr Rect kMessageLog = {10, 490, 890, 76};
-constexpr Rect kWindow = {0, 0, kWindowWidth, kWindowHeight};
-// The panel's picture of the chits as they stood when the last roll started,
-// and the cells of its four counts of quarter turns.
-constexpr Rect kSnapshotPicture = {450, 220, 250, 250};
-constexpr Rect kTurnCounts[4] = {{506, 205, 8, 16}, {634, 205, 8, 16}, {506, 475, 8, 16},
-                                 {634, 475, 8, 16}};
-constexpr int kDieSize = 41;
-
-// A button is drawn one column left of and one row above its input area.
-constexpr Rect ButtonRect(const InputArea& area) {
-  return {area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+// The rows of a block of text lines, from its first line's left end to the
+// window's right edge.
+template <std::size_t N>
+constexpr Rect TextBlock(int x, const int (&rows)[N]) {
+  return {x, rows[0], kWindowWidth - x, rows[N - 1] + kGlyphHeight - rows[0]};
 }
+
+// Where the screen's elements are drawn.
+constexpr Rect kStartScreenLine = {kStartLine.x, kStartLine.y, kWindowWidth - kStartLine.x,
+                                   kGlyphHeight};
+constexpr Rect kTitleBlock = TextBlock(kTitleX, kTitleLineY);
+// From the values left of the picture down to the last note line.
+constexpr Rect kLastPositionsPanel = {
+    kValueTexts[0].x, kPanelHeading.y, kWindowWidth - kValueTexts[0].x,
+    kNoteLineY[std::size(kNoteLineY) - 1] + kGlyphHeight - kPanelHeading.y};
+constexpr Rect kHelpText = TextBlock(kHelpTextX, kHelpLineY);
+constexpr Rect kInstructionLines = TextBlock(kInstructionsX, kInstructionLineY);
+constexpr Rect kMessageLog = TextBlock(kLogX, kLogLineY);
+constexpr Rect kWindow = {0, 0, kWindowWidth, kWindowHeight};
+// The cells of the panel's four counts of quarter turns: the counts follow
+// "Rotate " (7 characters) and "Rotate 0        Rotate " (23).
+constexpr Rect CountCell(const ScreenPoint& line, int column) {
+  return {line.x + column * kGlyphWidth, line.y, kGlyphWidth, kGlyphHeight};
+}
+constexpr Rect kTurnCounts[4] = {CountCell(kRotateLines[0], 7), CountCell(kRotateLines[0], 23),
+                                 CountCell(kRotateLines[1], 7), CountCell(kRotateLines[1], 23)};
 
 // Start-screen frames presented before Enter ends it; board frame b (from 1)
 // is then present kStartScreenFrames + b.
@@ -98,8 +99,8 @@ constexpr int kEscapeFrame = 625;
 Rect Union(const Rect& a, const Rect& b) {
   const int left = std::min(a.x, b.x);
   const int top = std::min(a.y, b.y);
-  const int right = std::max(a.x + a.width, b.x + b.width);
-  const int bottom = std::max(a.y + a.height, b.y + b.height);
+  const int right = std::max(a.Right(), b.Right());
+  const int bottom = std::max(a.Bottom(), b.Bottom());
   return {left, top, right - left, bottom - top};
 }
 
@@ -107,13 +108,13 @@ Rect Union(const Rect& a, const Rect& b) {
 // about its cell's centre; while it turns, its corners sweep a circle. One
 // pixel more each way for rounding at the edges.
 Rect ChitZone(const BoardState& board, bool turning) {
-  Rect zone = {kChitCentres[0][0], kChitCentres[0][1], 0, 0};
+  Rect zone = {kChitCentres[0].x, kChitCentres[0].y, 0, 0};
   for (int i = 0; i < kChitCount; ++i) {
     for (const Image* image : {&board.chits[i].normalImage, &board.chits[i].flippedImage}) {
       const double reach = turning ? std::hypot(image->width, image->height) / 2.0
                                    : std::max(image->width, image->height) / 2.0;
       const int r = static_cast<int>(std::ceil(reach)) + 1;
-      zone = Union(zone, {kChitCentres[i][0] - r, kChitCentres[i][1] - r, 2 * r + 1, 2 * r + 1});
+      zone = Union(zone, {kChitCentres[i].x - r, kChitCentres[i].y - r, 2 * r + 1, 2 * r + 1});
     }
   }
   return zone;
@@ -121,27 +122,27 @@ Rect ChitZone(const BoardState& board, bool turning) {
 
 // The four dice, and the roll animation's backdrop and pictures in their place.
 Rect DiceZone(const BoardState& board) {
-  Rect zone = {kDiceCorners[0][0], kDiceCorners[0][1], kDieSize, kDieSize};
-  for (const auto& corner : kDiceCorners) {
-    zone = Union(zone, {corner[0], corner[1], kDieSize, kDieSize});
+  Rect zone = {kDiceCorners[0].x, kDiceCorners[0].y, kDieSize, kDieSize};
+  for (const ScreenPoint& corner : kDiceCorners) {
+    zone = Union(zone, {corner.x, corner.y, kDieSize, kDieSize});
   }
   const Image& backdrop = board.diceBackdropImage;
-  zone = Union(zone, {kDiceBackdropX, kDiceBackdropY, backdrop.width, backdrop.height});
-  for (const auto& corner : kRollAnimationCorners) {
+  zone = Union(zone, {kDiceBackdropCorner.x, kDiceBackdropCorner.y, backdrop.width, backdrop.height});
+  for (const ScreenPoint& corner : kRollAnimationCorners) {
     for (const Image& picture : board.rollAnimImages) {
-      zone = Union(zone, {corner[0], corner[1], picture.width, picture.height});
+      zone = Union(zone, {corner.x, corner.y, picture.width, picture.height});
     }
   }
   return zone;
 }
 
 ShotRegion Region(bool skip, const Rect& r, const char* name) {
-  return {skip, r.x, r.y, r.width, r.height, name};
+  return {skip, r.x, r.y, r.w, r.h, name};
 }
 
 std::vector<ShotRegion> RegionsOf(Phase phase, const BoardState& board) {
   if (phase == Phase::StartScreen) {
-    return {Region(false, kStartLine, "start-screen line"),
+    return {Region(false, kStartScreenLine, "start-screen line"),
             Region(false, kWindow, "rest of the window")};
   }
   std::vector<ShotRegion> regions;
@@ -157,16 +158,16 @@ std::vector<ShotRegion> RegionsOf(Phase phase, const BoardState& board) {
   if (phase == Phase::Rolling) {
     // Green while it flashes; white (not the dice's pip white) while the
     // animation hides the dice.
-    skip(ButtonRect(kRollDiceButton), "roll button");
-    skip(ButtonRect(kRandomiseChitsButton), "randomise button");
+    skip(kRollDiceButton, "roll button");
+    skip(kRandomiseChitsButton, "randomise button");
   }
 
   const auto compare = [&regions](const Rect& r, const char* name) {
     regions.push_back(Region(false, r, name));
   };
-  compare(ButtonRect(kRollDiceButton), "roll button");
-  compare(ButtonRect(kGetHelpButton), "help button");
-  compare(ButtonRect(kRandomiseChitsButton), "randomise button");
+  compare(kRollDiceButton, "roll button");
+  compare(kGetHelpButton, "help button");
+  compare(kRandomiseChitsButton, "randomise button");
   compare(DiceZone(board), "dice");
   compare(kTitleBlock, "title block");
   if (phase == Phase::HelpShown) {
@@ -182,18 +183,13 @@ std::vector<ShotRegion> RegionsOf(Phase phase, const BoardState& board) {
 
 void Script(HeadlessPlatform& platform) {
   platform.HitKey(kStartScreenFrames, kEnterKey);
-  platform.PressButton(BeforeBoardFrame(10), kLeftButton, kChitCentres[0][0], kChitCentres[0][1],
-                       kHoldPolls);
-  platform.PressButton(BeforeBoardFrame(20), kRightButton, kChitCentres[1][0], kChitCentres[1][1],
-                       kHoldPolls);
-  const InputArea& roll = kRollDiceButton;
-  platform.PressButton(BeforeBoardFrame(kRollClickFrame), kLeftButton, (roll.x0 + roll.x1) / 2,
-                       (roll.y0 + roll.y1) / 2, kHoldPolls);
-  const InputArea& help = kGetHelpButton;
-  for (int frame : kHelpClickFrames) {
-    platform.PressButton(BeforeBoardFrame(frame), kLeftButton, (help.x0 + help.x1) / 2,
-                         (help.y0 + help.y1) / 2, kHoldPolls);
-  }
+  const auto click = [&platform](int boardFrame, int button, const ScreenPoint& at) {
+    platform.PressButton(BeforeBoardFrame(boardFrame), button, at.x, at.y, kHoldPolls);
+  };
+  click(10, kLeftButton, kChitCentres[0]);
+  click(20, kRightButton, kChitCentres[1]);
+  click(kRollClickFrame, kLeftButton, kRollDiceButton.Centre());
+  for (int frame : kHelpClickFrames) click(frame, kLeftButton, kGetHelpButton.Centre());
   platform.HitKey(BeforeBoardFrame(kEscapeFrame), kEscapeKey);
   platform.SetMaxFrames(kStartScreenFrames + kEscapeFrame + 10);
 }

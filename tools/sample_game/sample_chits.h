@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/board_state.h"
+#include "layout/screen_layout.h"
 #include "tools/sample_game/icons.h"
 #include "platform/image.h"
 
@@ -30,7 +31,7 @@ constexpr Icon kChitIcons[kChitCount][kSideCount][kEdgeCount] = {
 constexpr int kNormalValues[kChitCount] = {3, 5, 1, 6};
 constexpr int kFlippedValues[kChitCount] = {2, 4, 5, 3};
 
-constexpr int kChitPictureSize = 200;
+constexpr int kChitPictureSize = kChitCellSize;  // a chit fills its cell
 
 // One side of a chit (1..4): 200 x 200, its outside corners pure black
 // (normal side, kept as a picture without alpha) or transparent (flipped

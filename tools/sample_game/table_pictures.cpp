@@ -2,14 +2,16 @@
 
 #include <cstdint>
 
+#include "layout/screen_layout.h"
+#include "platform/platform.h"
 #include "tools/sample_game/die_face.h"
 #include "tools/sample_game/lettering.h"
 #include "tools/sample_game/sketch.h"
 
 namespace {
 
-constexpr int kTableWidth = 900;
-constexpr int kTableHeight = 600;
+constexpr int kTableWidth = kWindowWidth;
+constexpr int kTableHeight = kWindowHeight;
 constexpr int kTableSupersample = 2;
 
 constexpr Rgb kFelt{28, 66, 46};
@@ -23,17 +25,8 @@ constexpr Rgb kButtonShadow{14, 34, 24};
 constexpr Rgb kWood{60, 38, 24};
 constexpr Rgb kWoodGrain{70, 46, 28};
 
-constexpr int kChitArea = 400;
-constexpr int kTrayX = 445;
-constexpr int kTrayY = 15;
 constexpr int kTraySize = 110;
-constexpr int kButtonX = 580;
-constexpr int kButtonYs[3] = {20, 80, 140};
-constexpr int kButtonWidth = 120;
-constexpr int kButtonHeight = 40;
-constexpr int kSnapshotX = 450;
-constexpr int kSnapshotY = 220;
-constexpr int kSnapshotSize = 250;
+constexpr ScreenRect kButtons[3] = {kRollDiceButton, kGetHelpButton, kRandomiseChitsButton};
 
 constexpr Rgb kTrayRim{104, 68, 38};
 constexpr Rgb kTrayRimLight{140, 96, 56};
@@ -74,16 +67,17 @@ void FrameLine(Sketch& s, double x, double y, double w, double h, double r, doub
 
 void DrawChitWell(Sketch& s) {
   s.SetColour(kWell);
-  s.RoundRect(-12, -12, kChitArea + 18, kChitArea + 18, 12);
-  FrameLine(s, -12, -12, kChitArea + 18, kChitArea + 18, 12, 1.5, kFaintGold);
+  const int board = kChitArea.w;
+  s.RoundRect(-12, -12, board + 18, board + 18, 12);
+  FrameLine(s, -12, -12, board + 18, board + 18, 12, 1.5, kFaintGold);
   s.SetColour(kWellLine);
-  s.Rect(kChitArea / 2 - 0.5, 0, 1, kChitArea);
-  s.Rect(0, kChitArea / 2 - 0.5, kChitArea, 1);
+  s.Rect(board / 2 - 0.5, 0, 1, board);
+  s.Rect(0, board / 2 - 0.5, board, 1);
 }
 
 void DrawButtonShadows(Sketch& s) {
   s.SetColour(kButtonShadow);
-  for (const int y : kButtonYs) s.RoundRect(kButtonX + 3, y + 3, kButtonWidth, kButtonHeight, 3);
+  for (const ScreenRect& b : kButtons) s.RoundRect(b.x + 3, b.y + 3, b.w, b.h, 3);
 }
 
 void DrawTitlePlaque(Sketch& s) {
@@ -99,11 +93,12 @@ void DrawRightPanel(Sketch& s) {
   s.RoundRect(403, 173, 494, 424, 10);
   FrameLine(s, 403, 173, 494, 424, 10, 1.5, kFaintGold);
   // The place of the last positions' picture, a 2 x 2 grid until the first roll.
+  const ScreenRect& snapshot = kSnapshotPicture;
   s.SetColour(kSnapshotGround);
-  s.Rect(kSnapshotX, kSnapshotY, kSnapshotSize, kSnapshotSize);
+  s.Rect(snapshot.x, snapshot.y, snapshot.w, snapshot.h);
   s.SetColour(kWellLine);
-  s.Rect(kSnapshotX + kSnapshotSize / 2 - 0.5, kSnapshotY, 1, kSnapshotSize);
-  s.Rect(kSnapshotX, kSnapshotY + kSnapshotSize / 2 - 0.5, kSnapshotSize, 1);
+  s.Rect(snapshot.x + snapshot.w / 2 - 0.5, snapshot.y, 1, snapshot.h);
+  s.Rect(snapshot.x, snapshot.y + snapshot.h / 2 - 0.5, snapshot.w, 1);
 }
 
 void DrawLogPanel(Sketch& s) {
@@ -147,7 +142,7 @@ Image MakeTable() {
   Image table = s.Resolve();
   Weave(table, 1);
   Canvas canvas = CanvasOf(table);
-  canvas.DrawImageAt(MakeDiceTray(), kTrayX, kTrayY);
+  canvas.DrawImageAt(MakeDiceTray(), kDiceBackdropCorner.x, kDiceBackdropCorner.y);
   return ImageOf(canvas);
 }
 
@@ -189,8 +184,8 @@ Image MakeRollFrame(int k) {
 }
 
 Image MakeButtonFace() {
-  constexpr int kWidth = 120;
-  constexpr int kHeight = 40;
+  constexpr int kWidth = kButtonWidth;
+  constexpr int kHeight = kButtonHeight;
   Sketch s(kWidth, kHeight, kSmallSupersample, {150, 150, 150});
   s.SetColour({250, 250, 250});
   s.RoundRect(1, 1, kWidth - 2, kHeight - 2, 5);
