@@ -120,6 +120,9 @@ run_once() {  # build folder, results file
   local roller=$!
   measure 4
   kill "$roller"; wait "$roller" 2>/dev/null
+  # The roller may have been stopped between a press and its release: a
+  # button left down would hold the program in its wait for the release.
+  xdo mouseup 1
   sleep 0.3
   xdo key Escape
   wait "$program_pid"
