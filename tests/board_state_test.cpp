@@ -28,4 +28,8 @@ TEST(AllChitsAtRest, LooksOnlyAtTheAnglesOfEveryChit) {
   EXPECT_FALSE(AllChitsAtRest(board));
   board.chits[3].displayAngle = 90;
   EXPECT_TRUE(AllChitsAtRest(board));
+  // A turn from 270 to 0 draws angles above its target on the way.
+  board.chits[0].displayAngle = 300;
+  board.chits[0].targetAngle = 0;
+  EXPECT_FALSE(AllChitsAtRest(board));
 }

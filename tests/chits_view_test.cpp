@@ -197,6 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
         // offset unscaled: u -50..150, v -50..0 about the centre (300,100).
         SquashCase{0, 0, 50, {250, 50, 449, 99}, {250, 50, 449, 50}, {250, 99, 449, 99}, 100}));
 
+TEST_F(ChitsView, InTheFrameBeforeItsSideChangesAChitIsOneRowHigh) {
+  KeepOnly(2);
+  board.chits[1].flipTimer = 1;
+  Draw();
+  EXPECT_EQ(CountIn(frame, 200, 0, 399, 0, kTestBackground), 0);
+  EXPECT_EQ(CountIn(frame, 200, 1, 399, 199, kTestBackground), 200 * 199);
+}
+
 TEST_F(ChitsView, AtFortyFiveDegreesLaterChitsCoverEarlierOnes) {
   for (Chit& chit : board.chits) chit.displayAngle = chit.targetAngle = 45;
   Draw();

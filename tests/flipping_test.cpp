@@ -117,4 +117,14 @@ TEST(Flip, TwoChitsChangingInOneFrameLogInChitOrder) {
   EXPECT_EQ(sameFrame.board.messageLog.lines[3], u"Chit 4 has just been flipped to flipped side.");
 }
 
+TEST(Flip, ASideChangeLogsBeforeAHandTurnInTheSameFrame) {
+  TestGameFolder folder;
+  FrameRun run(folder);
+  run.ClickIn(1, kRightButton, 100, 100);  // chit 1 changes side in frame 41
+  run.ClickIn(41, kLeftButton, 300, 100);
+  run.RunUntil(41);
+  EXPECT_EQ(run.board.messageLog.lines[2], u"Chit 1 has just been flipped to flipped side.");
+  EXPECT_EQ(run.board.messageLog.lines[3], u"You Just manualy rotated chit 2 90 degrees");
+}
+
 }  // namespace
