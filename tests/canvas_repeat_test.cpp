@@ -88,6 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RepeatCase{"the same frame again", {Board(), Board(), Board()}, {true, false, false}},
         RepeatCase{"a colour differs", {Board(200), Board(201), Board(201)}, {true, true, false}},
+        RepeatCase{"only green or only blue differs",
+                   {[](Canvas& c, Pictures&) { c.SetDrawColour(9, 9, 9); c.FillRect(0, 0, 2, 2); },
+                    [](Canvas& c, Pictures&) { c.SetDrawColour(9, 10, 9); c.FillRect(0, 0, 2, 2); },
+                    [](Canvas& c, Pictures&) { c.SetDrawColour(9, 10, 10); c.FillRect(0, 0, 2, 2); }},
+                   {true, true, true}},
         RepeatCase{"a turn differs", {Board(200, 0), Board(200, 90), Board(200, 0)}, {true, true, true}},
         RepeatCase{"a text differs in one character",
                    {Board(200, 0, u"AB"), Board(200, 0, u"AC")},
@@ -117,8 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Canvas& c, Pictures& p) {
                       CentreImageHandle(p.red);
                       c.DrawImageAt(p.red, 4, 4);
+                    },
+                    [](Canvas& c, Pictures& p) {
+                      p.red.handleY = 0.0;  // up only
+                      c.DrawImageAt(p.red, 4, 4);
                     }},
-                   {true, true}},
+                   {true, true, true}},
         RepeatCase{"a grab renews the picture it writes",
                    {Then(Board(), [](Canvas& c, Pictures& p) { c.DrawImageAt(p.snap, 0, 12); }),
                     [](Canvas& c, Pictures& p) { c.GrabFrameRegion(p.snap, 0, 0); },

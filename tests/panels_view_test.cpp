@@ -203,6 +203,18 @@ TEST(InstructionsAndLog, LogLinesInGreenOldestAtTheTop) {
   ExpectShows(frame, {u"newest line", 10, 550, kLogGreen});
 }
 
+TEST(InstructionsAndLog, ARollsLinesShowFromTheFrameAfterItsPress) {
+  TestGameFolder folder;
+  FrameRun run(folder);
+  run.board.messageLog.lines = {u"oldest line", u"second line", u"third line", u"newest line"};
+  run.ClickIn(1, kLeftButton, kRollPoint.x, kRollPoint.y);
+  run.RunUntil(1);
+  ASSERT_EQ(run.board.rollCountdown, 30) << "the roll started in frame 1";
+  ExpectShows(run.platform.Frame(), {u"newest line", 10, 550, kLogGreen});
+  run.RunUntil(2);
+  ExpectShows(run.platform.Frame(), {u"Look at the icons to suggest events.", 10, 550, kLogGreen});
+}
+
 struct HelpPress {
   int x;
   int y;

@@ -74,6 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
                     // the first, and the third to the tenth.
                     RangeCase{"HalfRefused", kMin, 0, {-79170551, -1294235906}}));
 
+// Worked out with the reference algorithm: on stream 54 this seed's first
+// draw is 0xffffffff, exactly the limit for a range of three
+// (2^32 - 2^32 mod 3), and its second 0x1b406a50.
+TEST(Random, ADrawExactlyAtTheLimitIsDrawnAgain) {
+  constexpr std::uint64_t kSeed = 0xeafdb96f72a8b152ULL;
+  Random raw;
+  raw.SeedStream(kSeed, 54);
+  ASSERT_EQ(RawDraw(raw), 0xffffffffu);
+  Random random;
+  random.SeedStream(kSeed, 54);
+  EXPECT_EQ(random.RandomInt(0, 2), 1) << "0x1b406a50 mod 3, not 0xffffffff mod 3";
+}
+
 TEST(Random, OneValueRangeGivesItWithoutDrawing) {
   Random random;
   random.SeedStream(42, 54);

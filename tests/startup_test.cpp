@@ -100,6 +100,21 @@ TEST(Startup, ListsEveryProblemAtOnce) {
   EXPECT_EQ(message.find("flippedvalues"), std::string::npos) << message;
 }
 
+TEST(Startup, NamesTheProblemsInTheOrderTheFilesAreRead) {
+  TestGameFolder folder({"chit4.PNG", "chit1.PNG", "flippedchit2.PNG", "anim1.PNG"});
+  BoardRun run(folder);
+  EXPECT_EQ(run.Run(10, false), 1);
+  ASSERT_EQ(run.platform.StartupProblems().size(), 1u);
+  const std::string& message = run.platform.StartupProblems()[0];
+  std::size_t last = 0;
+  for (const char* name : {"game/chit1.PNG", "game/chit4.PNG", "game/flippedchit2.PNG", "game/anim1.PNG"}) {
+    const std::size_t at = message.find(name);
+    ASSERT_NE(at, std::string::npos) << name << " in:\n" << message;
+    EXPECT_GT(at, last) << name << " comes after the one before it in:\n" << message;
+    last = at;
+  }
+}
+
 TEST(Startup, MissingButtonPictureIsIgnored) {
   TestGameFolder folder({"button.PNG"});
   BoardRun run(folder);
