@@ -8,9 +8,8 @@
 
 namespace {
 
-const std::array kTitleTexts = {u"CHIT BOARD", u"Dice & Icon Oracle",
-                                       u"by the Chit Board team", u"Version 1.0",
-                                       u"Solo Gamer Edition"};
+const std::array kTitleTexts = {u"CHIT BOARD", u"Dice & Icon Oracle", u"by the Chit Board team",
+                                u"Version 1.0", u"Solo Gamer Edition"};
 
 const std::array kHelpTexts = {
     u"Please see sheet.png in the program folder for help.",
@@ -30,8 +29,8 @@ const std::array kHelpTexts = {
     u"values.txt in the \\game folder to set the centre dice."};
 
 const std::array kInstructionTexts = {u"Left click chit to Manualy rotate.",
-                                             u"Right click chit to Manualy Flip.",
-                                             u"Roll Dice & watch automatic rotations."};
+                                      u"Right click chit to Manualy Flip.",
+                                      u"Roll Dice & watch automatic rotations."};
 
 void Fill(Canvas& frame, const ScreenRect& r) { frame.FillRect(r.x, r.y, r.w, r.h); }
 
@@ -42,8 +41,8 @@ void Text(Canvas& frame, const std::u16string& text, const ScreenPoint& at) {
 // The lines of a text block, each at its own row. N is deduced from both the
 // texts and the rows, so a text without a row, or a row without a text, does
 // not compile.
-template <typename Text, std::size_t N>
-void DrawLines(Canvas& frame, const std::array<Text, N>& texts, int x, const int (&rows)[N]) {
+template <typename String, std::size_t N>
+void DrawLines(Canvas& frame, const std::array<String, N>& texts, int x, const int (&rows)[N]) {
   for (std::size_t i = 0; i < N; ++i) frame.DrawTextAt(texts[i], x, rows[i]);
 }
 

@@ -21,6 +21,7 @@
 
 #include "app/chit_board.h"
 #include "board/dice_roll.h"
+#include "layout/screen_layout.h"
 #include "platform/headless_platform.h"
 #include "platform/program_folder.h"
 
@@ -71,13 +72,15 @@ void ScheduleRandomPress(HeadlessPlatform& platform, int beforeFrame, std::mt199
   int y;
   const int where = uniform(0, 9);
   if (where < 2) {
-    x = uniform(0, 400);
-    y = uniform(0, 400);
+    x = uniform(kChitArea.x, kChitArea.Right());
+    y = uniform(kChitArea.y, kChitArea.Bottom());
   } else if (where < 9) {
-    const int row = uniform(0, 3) % 3;  // the roll button twice as often
+    const ScreenRect buttons[3] = {kRollDiceButton, kGetHelpButton, kRandomiseChitsButton};
+    const ScreenRect& hit = buttons[uniform(0, 3) % 3];  // the roll button twice as often
     button = kLeftButton;
-    x = uniform(578, 702);
-    y = uniform(18 + 60 * row, 62 + 60 * row);
+    // Two pixels round each button too, its borders included.
+    x = uniform(hit.x - 2, hit.Right() + 2);
+    y = uniform(hit.y - 2, hit.Bottom() + 2);
   } else {
     x = uniform(-50, 950);
     y = uniform(-50, 650);
